@@ -1,0 +1,599 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace fr {
+
+namespace {
+
+// Stands in when no device is given: English, and pages are only noted.
+class QuietHost : public Host {
+ public:
+  std::string Language() override { return "English"; }
+  void OpenURL(const std::string&) override {}
+};
+
+constexpr std::size_t kMaxLogLines = 100000;
+constexpr float kDragThreshold = 6;  // design pixels before a press becomes a drag
+constexpr int kMaxFixedTicksPerFrame = 10;  // a stalled frame does not snowball
+
+template <class T>
+void Forget(std::vector<T*>& v, const void* p) {
+  for (auto& x : v)
+    if (x == p) x = nullptr;
+}
+
+template <class T>
+void Compact(std::vector<T*>& v) {
+  v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+}
+
+}  // namespace
+
+Engine::Engine(Services services)
+    : services_(std::move(services)),
+      random_(services_.seed),
+      frameRate_(services_.frameRate > 0 ? services_.frameRate : 60),
+      frameDelta_(1.0f / float(frameRate_)) {
+  if (!services_.prefs) services_.prefs = std::make_unique<MemoryPrefs>();
+  if (!services_.audio) services_.audio = std::make_unique<RecordingAudio>();
+  if (!services_.host) services_.host = std::make_unique<QuietHost>();
+}
+
+Engine::~Engine() {
+  // Objects go first, while the physics backend can still be told.
+  for (auto& r : roots_) UnregisterTree(*r);
+  roots_.clear();
+}
+
+// ---------------------------------------------------------------- levels
+
+void Engine::RegisterLevel(std::string name, std::function<void(Engine&)> build) {
+  levels_[std::move(name)] = std::move(build);
+}
+
+bool Engine::HasLevel(std::string_view name) const { return levels_.find(name) != levels_.end(); }
+
+void Engine::LoadLevel(std::string name) {
+  pendingLevel_ = std::move(name);
+  levelPending_ = true;
+}
+
+bool Engine::LoadLevelNow(const std::string& name) {
+  auto it = levels_.find(name);
+  if (it == levels_.end()) {
+    Log("no level named \"" + name + "\"");
+    return false;
+  }
+  for (auto& r : roots_) UnregisterTree(*r);
+  roots_.clear();
+  Compact(behaviours_);
+  Compact(colliders_);
+  Compact(animators_);
+  Compact(pendingCreate_);
+  removals_.clear();
+  pressed_ = nullptr;
+  held_ = dragging_ = false;
+  levelName_ = name;
+  it->second(*this);
+  Settle();
+  return true;
+}
+
+// ---------------------------------------------------------------- objects
+
+Object& Engine::Create(std::string name, Object* parent) {
+  auto o = std::make_shared<Object>(*this, std::move(name));
+  Object& ref = *o;
+  if (parent) {
+    o->parent_ = parent;
+    parent->children_.push_back(std::move(o));
+  } else {
+    roots_.push_back(std::move(o));
+  }
+  return ref;
+}
+
+Obj Engine::Instantiate(const TemplateRef& t, Vec3 position, Object* parent) {
+  if (!t) return {};
+  Object& root = Create(t->name, parent);
+  root.localPosition = position;
+  if (t->build) t->build(root);
+  Settle();
+  return root.ref();
+}
+
+void Engine::Destroy(Object* o) {
+  if (!o || o->removing_) return;
+  o->removing_ = true;
+  removals_.push_back(o->ref());
+}
+
+Obj Engine::Find(std::string_view name) const {
+  // Depth first over shown objects only: a hidden parent hides its subtree.
+  std::vector<Object*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (!o->shown_) continue;
+    if (o->name == name) return o->ref();
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+  }
+  return {};
+}
+
+void Engine::Register(Component& c) {
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    behaviours_.push_back(b);
+    pendingCreate_.push_back(b);
+  } else if (auto* col = dynamic_cast<Collider2D*>(&c)) {
+    colliders_.push_back(col);
+  } else if (auto* a = dynamic_cast<Animator*>(&c)) {
+    animators_.push_back(a);
+  }
+}
+
+void Engine::Settle() {
+  // Re-entrant: a Start that instantiates a template settles that template
+  // at once, inside its own call.
+  for (;;) {
+    std::vector<Behaviour*> batch;
+    for (auto& b : pendingCreate_) {
+      if (b && b->gameObject().activeInHierarchy()) {
+        batch.push_back(b);
+        b->created_ = true;
+        b = nullptr;
+      }
+    }
+    Compact(pendingCreate_);
+    if (batch.empty()) return;
+    for (auto* b : batch) b->Awake();
+    for (auto* b : batch) b->Start();
+  }
+}
+
+void Engine::UnregisterTree(Object& o) {
+  for (auto& c : o.children_) UnregisterTree(*c);
+  for (auto& c : o.components_) {
+    Component* p = c.get();
+    if (auto* col = dynamic_cast<Collider2D*>(p)) {
+      if (col->inWorld && services_.physics) services_.physics->Remove(*col);
+      col->inWorld = false;
+      Forget(colliders_, p);
+    } else if (dynamic_cast<Behaviour*>(p)) {
+      Forget(behaviours_, p);
+      Forget(pendingCreate_, p);
+    } else if (dynamic_cast<Animator*>(p)) {
+      Forget(animators_, p);
+    }
+  }
+}
+
+void Engine::RemoveNow(Object& o) {
+  UnregisterTree(o);
+  auto& from = o.parent_ ? o.parent_->children_ : roots_;
+  auto it = std::find_if(from.begin(), from.end(), [&](auto& c) { return c.get() == &o; });
+  if (it != from.end()) from.erase(it);  // frees the subtree
+}
+
+// ---------------------------------------------------------------- time
+
+void Engine::StepFrame() {
+  // Exact schedule with no clock: time counts in units of
+  // 1 / (frameRate * 50) s; a frame is 50 units, a fixed tick frameRate units.
+  accum_ += kFixedRate;
+  int ticks = 0;
+  while (accum_ >= frameRate_) {
+    accum_ -= frameRate_;
+    ++ticks;
+  }
+  frameDelta_ = 1.0f / float(frameRate_);
+  RunFrame(ticks);
+}
+
+void Engine::StepFrameSeconds(double seconds) {
+  if (seconds < 0) seconds = 0;
+  realAccum_ += seconds;
+  int ticks = int(std::floor(realAccum_ / kFixedDelta));
+  realAccum_ -= ticks * double(kFixedDelta);
+  if (ticks > kMaxFixedTicksPerFrame) ticks = kMaxFixedTicksPerFrame;
+  frameDelta_ = float(seconds);
+  RunFrame(ticks);
+}
+
+void Engine::RunFrame(int fixedTicks) {
+  ++frames_;
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard<std::mutex> lock(postMutex_);
+    work.swap(posted_);
+  }
+  for (auto& w : work) w();
+  ProcessInput();
+  Settle();
+
+  for (int i = 0; i < fixedTicks; ++i) FixedTick();
+
+  Settle();
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->created_ && b->gameObject().activeInHierarchy()) b->Update();
+  }
+
+  const std::size_t na = animators_.size();
+  for (std::size_t i = 0; i < na; ++i) {
+    Animator* a = animators_[i];
+    if (a && a->gameObject().activeInHierarchy()) a->Advance(frameDelta_);
+  }
+  FinishFrame();
+}
+
+void Engine::FixedTick() {
+  inFixed_ = true;
+  ++fixedTicks_;
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->created_ && b->gameObject().activeInHierarchy()) b->FixedUpdate();
+  }
+  if (services_.physics) {
+    SyncColliders();
+    contacts_.clear();
+    services_.physics->Step(kFixedDelta, contacts_);
+    // A callback may add contacts by moving things; only this step's count.
+    const std::size_t nc = contacts_.size();
+    for (std::size_t i = 0; i < nc; ++i) DispatchContact(contacts_[i]);
+  }
+  inFixed_ = false;
+}
+
+void Engine::SyncColliders() {
+  for (Collider2D* c : colliders_) {
+    if (!c) continue;
+    const bool want = c->gameObject().activeInHierarchy();
+    if (want == c->inWorld) continue;
+    c->inWorld = want;
+    if (want)
+      services_.physics->Add(*c);
+    else
+      services_.physics->Remove(*c);
+  }
+}
+
+void Engine::DispatchContact(const Contact& c) {
+  auto deliver = [&](Collider2D* self, Collider2D* other) {
+    Object& o = self->gameObject();
+    if (!o.activeInHierarchy() || !other->gameObject().activeInHierarchy()) return;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+      if (!b || !b->created_) continue;
+      switch (c.kind) {
+        case Contact::Kind::TriggerEnter2D: b->OnTriggerEnter2D(*other); break;
+        case Contact::Kind::TriggerExit2D: b->OnTriggerExit2D(*other); break;
+        case Contact::Kind::TriggerEnter3D: b->OnTriggerEnter(*other); break;
+        case Contact::Kind::CollisionEnter2D: b->OnCollisionEnter2D(*other); break;
+      }
+    }
+  };
+  deliver(c.a, c.b);
+  deliver(c.b, c.a);
+}
+
+void Engine::FinishFrame() {
+  if (!removals_.empty()) {
+    std::vector<Obj> now;
+    now.swap(removals_);
+    for (auto& r : now)
+      if (Object* o = r.get()) RemoveNow(*o);
+    Compact(behaviours_);
+    Compact(colliders_);
+    Compact(animators_);
+    Compact(pendingCreate_);
+  }
+  if (levelPending_) {
+    levelPending_ = false;
+    LoadLevelNow(pendingLevel_);
+  }
+  services_.prefs->Flush();
+}
+
+// ---------------------------------------------------------------- services
+
+void Engine::Log(std::string line) {
+  if (services_.logSink) services_.logSink(line);
+  if (log_.size() >= kMaxLogLines) log_.pop_front();
+  log_.push_back(std::move(line));
+}
+
+void Engine::Post(std::function<void()> work) {
+  std::lock_guard<std::mutex> lock(postMutex_);
+  posted_.push_back(std::move(work));
+}
+
+// ---------------------------------------------------------------- pointer
+
+void Engine::PointerDown(Vec2 p) { input_.push_back({0, p}); }
+void Engine::PointerMove(Vec2 p) { input_.push_back({1, p}); }
+void Engine::PointerUp(Vec2 p) { input_.push_back({2, p}); }
+void Engine::Tap(Vec2 p) {
+  PointerDown(p);
+  PointerUp(p);
+}
+
+namespace {
+
+enum PointerKind { kDown, kUp, kClick, kBeginDrag, kDrag, kEndDrag };
+
+bool Handles(const Object& o) {
+  return o.Get<PointerHandler>() || o.Get<Button>() || o.Get<Slider>();
+}
+
+}  // namespace
+
+void Engine::ProcessInput() {
+  std::vector<PointerInput> events;
+  events.swap(input_);
+  for (auto& in : events) {
+    const Vec2 p = in.p;
+    const Vec2 delta = p - lastAt_;
+    pointer_ = p;
+    if (in.kind == 0) {
+      held_ = true;
+      dragging_ = false;
+      pressAt_ = lastAt_ = p;
+      Object* hit = HitTest(p);
+      while (hit && !Handles(*hit)) hit = hit->parent_;
+      pressed_ = hit ? hit->ref() : Obj();
+      if (hit) SendPointer(kDown, hit, {p, {}});
+    } else if (in.kind == 1) {
+      if (held_ && pressed_) {
+        if (!dragging_ && (p - pressAt_).Length() > kDragThreshold) {
+          dragging_ = true;
+          SendPointer(kBeginDrag, pressed_.get(), {p, p - pressAt_});
+        }
+        if (dragging_ && pressed_) SendPointer(kDrag, pressed_.get(), {p, delta});
+      }
+      lastAt_ = p;
+    } else {
+      held_ = false;
+      if (Object* target = pressed_.get()) {
+        SendPointer(kUp, target, {p, delta});
+        if (dragging_) {
+          if (pressed_) SendPointer(kEndDrag, pressed_.get(), {p, delta});
+        } else {
+          Object* hit = HitTest(p);
+          while (hit && !Handles(*hit)) hit = hit->parent_;
+          if (hit == target && pressed_) SendPointer(kClick, target, {p, {}});
+        }
+      }
+      pressed_ = nullptr;
+      dragging_ = false;
+      lastAt_ = p;
+    }
+  }
+}
+
+void Engine::SendPointer(int kind, Object* target, const PointerEvent& e) {
+  if (auto* h = target->Get<PointerHandler>()) {
+    const std::function<void(const PointerEvent&)>* fn = nullptr;
+    switch (kind) {
+      case kDown: fn = &h->onDown; break;
+      case kUp: fn = &h->onUp; break;
+      case kClick: fn = &h->onClick; break;
+      case kBeginDrag: fn = &h->onBeginDrag; break;
+      case kDrag: fn = &h->onDrag; break;
+      case kEndDrag: fn = &h->onEndDrag; break;
+    }
+    if (fn && *fn) (*fn)(e);
+  }
+  if (!target->activeInHierarchy()) return;
+  if (auto* b = target->Get<Button>()) {
+    if (kind == kDown) b->pressed = b->interactable;
+    if (kind == kUp) b->pressed = false;
+    if (kind == kClick && b->interactable) {
+      // Copied: an action may change the button's own list.
+      auto actions = b->onClick;
+      for (auto& a : actions)
+        if (a) a();
+    }
+  }
+  if (auto* s = target->Get<Slider>(); s && (kind == kDown || kind == kDrag)) {
+    const Affine m = target->WorldMatrix();
+    const Vec3 local = m.Inverse().Apply(Vec3(e.position));
+    const float u = std::clamp(local.x / s->size.x + 0.5f, 0.0f, 1.0f);
+    s->SetValue(s->minValue + (s->maxValue - s->minValue) * u);
+  }
+}
+
+// ---------------------------------------------------------------- drawing
+
+namespace {
+
+struct Drawable {
+  Object* object;
+  bool canvas;
+  int order;
+  std::size_t seq;
+};
+
+// Everything shown, in the order it is drawn: the world by order, then each
+// canvas by its order, its subtree in tree order.
+void Collect(const std::vector<std::shared_ptr<Object>>& roots, std::vector<Drawable>& out) {
+  struct Frame {
+    Object* o;
+    bool canvas;
+    int canvasOrder;
+  };
+  std::vector<Frame> stack;
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({it->get(), false, 0});
+  std::size_t seq = 0;
+  while (!stack.empty()) {
+    Frame f = stack.back();
+    stack.pop_back();
+    if (!f.o->activeSelf()) continue;
+    bool canvas = f.canvas;
+    int canvasOrder = f.canvasOrder;
+    if (!canvas)
+      if (auto* c = f.o->Get<Canvas>()) {
+        canvas = true;
+        canvasOrder = c->order;
+      }
+    const bool draws = f.o->Get<Graphic>() || f.o->Get<Slider>() || f.o->Get<PointerHandler>();
+    if (draws) {
+      int order = canvasOrder;
+      if (!canvas)
+        if (auto* g = f.o->Get<Graphic>()) order = g->order;
+      out.push_back({f.o, canvas, order, seq++});
+    }
+    const auto& ch = f.o->children();
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back({it->get(), canvas, canvasOrder});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Drawable& a, const Drawable& b) {
+    if (a.canvas != b.canvas) return !a.canvas;
+    return a.order < b.order;
+  });
+}
+
+struct Placement {
+  Vec2 centre;  // design pixels, origin top-left, y down
+  Vec2 axisX, axisY;
+};
+
+Placement Place(const Object& o, bool canvas, const Camera* cam) {
+  Affine m = o.WorldMatrix();
+  Vec3 c = m.Translation();
+  Vec3 ax = m.ApplyVector({1, 0, 0});
+  Vec3 ay = m.ApplyVector({0, 1, 0});
+  float zoom = 1;
+  Vec3 camPos;
+  if (!canvas && cam) {
+    zoom = cam->zoom;
+    camPos = cam->gameObject().position();
+  }
+  c = (c - camPos) * zoom;
+  return {{kDesignWidth * 0.5f + c.x, kDesignHeight * 0.5f - c.y},
+          {ax.x * zoom, ax.y * zoom},
+          {ay.x * zoom, ay.y * zoom}};
+}
+
+DrawItem Box(const Placement& pl, Vec2 size) {
+  DrawItem d;
+  Vec2 ax = pl.axisX;
+  const float cross = pl.axisX.x * pl.axisY.y - pl.axisX.y * pl.axisY.x;
+  if (cross < 0) {
+    // A mirrored transform (turned about the vertical axis) draws flipped.
+    d.flipX = true;
+    ax = ax * -1;
+  }
+  d.w = ax.Length() * size.x;
+  d.h = pl.axisY.Length() * size.y;
+  d.x = pl.centre.x - d.w * 0.5f;
+  d.y = pl.centre.y - d.h * 0.5f;
+  d.angle = -std::atan2(ax.y, ax.x) * 57.29578f;
+  return d;
+}
+
+Color Times(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+}  // namespace
+
+Camera* Engine::ActiveCamera() const {
+  Camera* best = nullptr;
+  std::vector<Object*> stack;
+  for (auto& r : roots_) stack.push_back(r.get());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf()) continue;
+    if (auto* c = o->Get<Camera>())
+      if (!best || c->depth > best->depth) best = c;
+    for (auto& ch : o->children()) stack.push_back(ch.get());
+  }
+  return best;
+}
+
+Vec3 Engine::CanvasToWorld(Vec2 p) const {
+  const Camera* cam = ActiveCamera();
+  if (!cam) return p;
+  const Vec3 c = cam->gameObject().position();
+  return {c.x + p.x / cam->zoom, c.y + p.y / cam->zoom, 0};
+}
+
+void Engine::BuildDrawList(DrawList& out) const {
+  out.items.clear();
+  const Camera* cam = ActiveCamera();
+  out.clear = cam ? cam->background : Color{0, 0, 0, 1};
+  std::vector<Drawable> list;
+  Collect(roots_, list);
+  for (auto& d : list) {
+    const Object& o = *d.object;
+    const Placement pl = Place(o, d.canvas, cam);
+    if (auto* g = o.Get<Graphic>()) {
+      DrawItem item = Box(pl, g->size);
+      item.color = g->color;
+      if (auto* b = o.Get<Button>()) {
+        if (!b->interactable)
+          item.color = Times(item.color, 0.6f);
+        else if (b->pressed)
+          item.color = Times(item.color, 0.8f);
+      }
+      if (auto* t = dynamic_cast<const Text*>(g)) {
+        if (t->text.empty() || t->color.a <= 0) continue;
+        item.kind = DrawItem::Kind::Label;
+        item.text = t->text;
+        const float scale = pl.axisY.Length();
+        item.fontSize = std::max(1, int(std::lround(float(t->fontSize) * scale)));
+        item.minSize = std::max(1, int(std::lround(float(t->minSize) * scale)));
+        if (!t->bestFit) item.minSize = item.fontSize;
+        item.align = t->align == Align::Left ? 0 : t->align == Align::Right ? 2 : 1;
+        item.wrap = t->wrap;
+      } else if (auto* im = dynamic_cast<const Image*>(g)) {
+        if (im->color.a <= 0) continue;
+        item.kind = im->art ? DrawItem::Kind::Picture : DrawItem::Kind::Rect;
+        item.art = im->art;
+      }
+      out.items.push_back(std::move(item));
+    }
+    if (auto* s = o.Get<Slider>()) {
+      DrawItem track = Box(pl, {s->size.x, s->size.y * 0.4f});
+      track.color = s->track;
+      out.items.push_back(track);
+      const float span = s->maxValue - s->minValue;
+      const float u = span > 0 ? (s->value - s->minValue) / span : 0;
+      DrawItem fill = track;
+      fill.w = track.w * u;
+      fill.color = s->fill;
+      if (fill.w > 0) out.items.push_back(fill);
+      DrawItem knob = Box(pl, {s->size.y, s->size.y});
+      knob.x = track.x + track.w * u - knob.w * 0.5f;
+      knob.color = s->knob;
+      out.items.push_back(knob);
+    }
+  }
+}
+
+Object* Engine::HitTest(Vec2 canvasPoint) const {
+  std::vector<Drawable> list;
+  Collect(roots_, list);
+  const Vec3 world = CanvasToWorld(canvasPoint);
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    Object& o = *it->object;
+    Vec2 size;
+    if (auto* g = o.Get<Graphic>(); g && g->raycastTarget)
+      size = g->size;
+    else if (auto* s = o.Get<Slider>())
+      size = s->size;
+    else if (auto* h = o.Get<PointerHandler>())
+      size = h->size;
+    if (size.x <= 0 || size.y <= 0) continue;
+    const Vec3 local = o.WorldMatrix().Inverse().Apply(it->canvas ? Vec3(canvasPoint) : world);
+    if (std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f) return &o;
+  }
+  return nullptr;
+}
+
+}  // namespace fr

@@ -1,0 +1,196 @@
+// The engine: the object tree of the current level, the frame and fixed
+// tick schedule, levels and templates, and the services a behaviour reaches
+// (random, preferences, log, sound, device language, web pages).
+//
+// One frame, in order:
+//   1. work posted from other threads, then pointer input;
+//   2. every fixed tick owed so far: FixedUpdate of the active behaviours,
+//      the physics step, then the contact callbacks of that step;
+//   3. Update of the active behaviours;
+//   4. animators;
+//   5. removals asked for during the frame, then a level load asked for;
+//   6. the preference store is flushed; the backend draws.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/draw_list.h"
+#include "platform/graphics.h"
+#include "platform/object.h"
+#include "platform/physics.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+
+namespace fr {
+
+// The device: its language and its web browser.
+class Host {
+ public:
+  virtual ~Host() = default;
+  // The system language by its English name ("English", "Dutch", ...).
+  virtual std::string Language() = 0;
+  virtual void OpenURL(const std::string& url) = 0;
+};
+
+// A recipe that builds an object tree under `root`.
+struct Template {
+  std::string name;
+  std::function<void(Object& root)> build;
+};
+using TemplateRef = std::shared_ptr<const Template>;
+inline TemplateRef MakeTemplate(std::string name, std::function<void(Object&)> build) {
+  return std::make_shared<Template>(Template{std::move(name), std::move(build)});
+}
+
+struct Services {
+  std::unique_ptr<Prefs> prefs;             // default: an in-memory store
+  std::unique_ptr<PhysicsBackend> physics;  // default: no contacts at all
+  std::unique_ptr<AudioOut> audio;          // default: RecordingAudio
+  std::unique_ptr<Host> host;               // default: English, URLs recorded
+  std::function<void(const std::string&)> logSink;  // also gets every line
+  std::uint64_t seed = 1;
+  int frameRate = 60;
+};
+
+class Engine {
+ public:
+  static constexpr int kFixedRate = 50;
+  static constexpr float kFixedDelta = 1.0f / kFixedRate;
+
+  explicit Engine(Services services = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // ---- levels and objects
+  void RegisterLevel(std::string name, std::function<void(Engine&)> build);
+  bool HasLevel(std::string_view name) const;
+  // Asks for a level; it is loaded at the end of the current frame.
+  void LoadLevel(std::string name);
+  // Loads at once (start-up and tests). False if no such level.
+  bool LoadLevelNow(const std::string& name);
+  const std::string& levelName() const { return levelName_; }
+
+  // A new object, a root unless a parent is given. Creation steps of its
+  // behaviours run at the end of the batch it belongs to (see Settle).
+  Object& Create(std::string name, Object* parent = nullptr);
+  // Builds the template under a new root at `position` (no rotation) and
+  // runs the creation steps of what is active.
+  Obj Instantiate(const TemplateRef& t, Vec3 position = {}, Object* parent = nullptr);
+  // Removes the object and its subtree at the end of the frame.
+  void Destroy(Object* o);
+  void Destroy(const Obj& o) { Destroy(o.get()); }
+  // The first object with this name that is active in the scene.
+  Obj Find(std::string_view name) const;
+  const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+
+  // Runs pending creation steps of behaviours whose objects are now active
+  // in the scene: every Awake of the batch, then every Start.
+  void Settle();
+
+  // ---- time
+  // One display frame of 1/frameRate seconds (exact, no clock).
+  void StepFrame();
+  // One frame of `seconds` of real time (the desktop loop).
+  void StepFrameSeconds(double seconds);
+  // The duration of the tick being run: the fixed delta inside fixed ticks
+  // and contacts, the frame's duration otherwise.
+  float deltaTime() const { return inFixed_ ? kFixedDelta : frameDelta_; }
+  float fixedDeltaTime() const { return kFixedDelta; }
+  std::uint64_t frameCount() const { return frames_; }
+  std::uint64_t fixedTickCount() const { return fixedTicks_; }
+  int frameRate() const { return frameRate_; }
+
+  // ---- services
+  Random& random() { return random_; }
+  Prefs& prefs() { return *services_.prefs; }
+  Host& host() { return *services_.host; }
+  AudioOut& audio() { return *services_.audio; }
+  PhysicsBackend* physics() { return services_.physics.get(); }
+
+  void Log(std::string line);
+  const std::deque<std::string>& logLines() const { return log_; }
+
+  // Thread-safe: `work` runs on the main thread at the start of the next frame.
+  void Post(std::function<void()> work);
+
+  // ---- pointer (canvas coordinates)
+  void PointerDown(Vec2 p);
+  void PointerMove(Vec2 p);
+  void PointerUp(Vec2 p);
+  // Down and up at the same point, in one frame's input.
+  void Tap(Vec2 p);
+  Vec2 pointerPosition() const { return pointer_; }
+  bool pointerHeld() const { return held_; }
+  // The world point under a canvas point, through the active camera.
+  Vec3 CanvasToWorld(Vec2 p) const;
+
+  // ---- drawing
+  Camera* ActiveCamera() const;
+  // What the frame shows, in design pixels from the top-left corner.
+  void BuildDrawList(DrawList& out) const;
+
+ private:
+  friend class Object;
+  void FixedTick();
+  void RunFrame(int fixedTicks);
+  void Register(Component& c);
+  void DispatchContact(const Contact& c);
+  void ProcessInput();
+  void FinishFrame();
+  void RemoveNow(Object& o);
+  void UnregisterTree(Object& o);
+  void SyncColliders();
+  Object* HitTest(Vec2 canvas) const;
+  void SendPointer(int kind, Object* target, const PointerEvent& e);
+
+  Services services_;
+  Random random_;
+  int frameRate_;
+  float frameDelta_;
+  bool inFixed_ = false;
+  std::uint64_t frames_ = 0, fixedTicks_ = 0;
+  std::int64_t accum_ = 0;  // in 1/(frameRate*50) s units for exact stepping
+  double realAccum_ = 0;
+
+  std::map<std::string, std::function<void(Engine&)>, std::less<>> levels_;
+  std::string levelName_, pendingLevel_;
+  bool levelPending_ = false;
+
+  std::vector<std::shared_ptr<Object>> roots_;
+  std::vector<Behaviour*> behaviours_;       // registration order; null when gone
+  std::vector<Behaviour*> pendingCreate_;
+  std::vector<Collider2D*> colliders_;       // null when gone
+  std::vector<Collider2D*> inPhysics_;
+  std::vector<Animator*> animators_;
+  std::vector<Obj> removals_;
+  std::vector<Contact> contacts_;
+  bool settling_ = false;
+
+  std::deque<std::string> log_;
+
+  std::mutex postMutex_;
+  std::vector<std::function<void()>> posted_;
+
+  struct PointerInput {
+    int kind;  // 0 down, 1 move, 2 up
+    Vec2 p;
+  };
+  std::vector<PointerInput> input_;
+  Vec2 pointer_;
+  bool held_ = false, dragging_ = false;
+  Vec2 pressAt_, lastAt_;
+  Obj pressed_;
+};
+
+}  // namespace fr

@@ -1,0 +1,133 @@
+#include "platform/object.h"
+
+#include <algorithm>
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+
+namespace fr {
+
+Engine& Component::engine() const { return owner_->engine(); }
+
+void Behaviour::Expose(std::string name, std::function<void()> op) {
+  ops_.emplace_back(std::move(name), std::move(op));
+}
+
+bool Behaviour::Call(std::string_view name) {
+  bool any = false;
+  for (auto& [n, op] : ops_) {
+    if (n == name) {
+      op();
+      any = true;
+    }
+  }
+  return any;
+}
+
+Object::Object(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
+Object::~Object() = default;
+
+bool Object::activeInHierarchy() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->shown_) return false;
+  return true;
+}
+
+void Object::SetActive(bool shown) {
+  if (shown_ == shown) return;
+  shown_ = shown;
+  // Behaviours in a subtree that just became active are created now.
+  if (shown && activeInHierarchy()) engine_->Settle();
+}
+
+Affine Object::LocalMatrix() const { return Affine::Compose(localPosition, localEulerAngles, localScale); }
+
+Affine Object::WorldMatrix() const {
+  Affine m = LocalMatrix();
+  for (const Object* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+  return m;
+}
+
+Vec3 Object::position() const {
+  if (!parent_) return localPosition;
+  return parent_->WorldMatrix().Apply(localPosition);
+}
+
+void Object::SetPosition(Vec3 world) {
+  localPosition = parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world;
+}
+
+Vec3 Object::eulerAngles() const {
+  Vec3 e = localEulerAngles;
+  for (const Object* p = parent_; p; p = p->parent_) e = e + p->localEulerAngles;
+  return e;
+}
+
+void Object::SetEulerAngles(Vec3 world) {
+  localEulerAngles = parent_ ? world - parent_->eulerAngles() : world;
+}
+
+void Object::SetParent(Object* parent, bool keepWorld) {
+  if (parent == parent_) return;
+  for (Object* p = parent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  const Vec3 world = position();
+  auto& from = parent_ ? parent_->children_ : engine_->roots_;
+  auto it = std::find_if(from.begin(), from.end(), [this](auto& c) { return c.get() == this; });
+  std::shared_ptr<Object> self = *it;
+  from.erase(it);
+  parent_ = parent;
+  (parent ? parent->children_ : engine_->roots_).push_back(std::move(self));
+  if (keepWorld) SetPosition(world);
+  if (activeInHierarchy()) engine_->Settle();
+}
+
+Object* Object::Find(std::string_view path) const {
+  const Object* cur = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const Object* next = nullptr;
+    for (auto& c : cur->children_) {
+      if (c->name == part) {
+        next = c.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<Object*>(cur);
+}
+
+bool Object::SendMessage(std::string_view op) {
+  bool any = false;
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) any |= b->Call(op);
+  return any;
+}
+
+void Object::Attach(std::unique_ptr<Component> c) {
+  c->owner_ = this;
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  engine_->Register(ref);
+}
+
+void AudioSource::PlayOneShot(const ClipRef& clip, float volumeScale) {
+  if (clip) engine().audio().Play(clip, volume * volumeScale);
+}
+
+void RecordingAudio::Play(const ClipRef& clip, float volume) { played.push_back({clip->name, volume}); }
+
+void Slider::SetValue(float v) {
+  v = std::clamp(v, minValue, maxValue);
+  if (wholeNumbers) v = std::round(v);
+  if (v == value) return;
+  value = v;
+  if (onValueChanged) onValueChanged(v);
+}
+
+}  // namespace fr

@@ -1,0 +1,200 @@
+// Scene objects, their components, and references that notice removal.
+//
+// An object belongs to the engine: it lives in the tree of the current level
+// until it is removed (at the end of a frame) or the level is unloaded. Game
+// code keeps `Ref<T>` handles, never owning pointers; a handle to a removed
+// object reads as empty.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace fr {
+
+class Engine;
+class Object;
+class Collider2D;
+
+// A weak handle to an object or to one of its components.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT: lets fields be reset with = nullptr
+  Ref(std::weak_ptr<Object> owner, T* ptr) : owner_(std::move(owner)), ptr_(ptr) {}
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& o) : owner_(o.owner()), ptr_(o.raw()) {}  // NOLINT: upcast
+
+  // Empty when never set or when the owning object has been removed.
+  T* get() const { return owner_.expired() ? nullptr : ptr_; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+  const std::weak_ptr<Object>& owner() const { return owner_; }
+  T* raw() const { return ptr_; }
+
+ private:
+  std::weak_ptr<Object> owner_;
+  T* ptr_ = nullptr;
+};
+
+using Obj = Ref<Object>;
+
+// Anything attached to a scene object.
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Object& gameObject() const { return *owner_; }
+  Engine& engine() const;
+  template <class T>
+  Ref<T> ref(T* self) const;
+
+ private:
+  friend class Object;
+  Object* owner_ = nullptr;
+};
+
+// Game logic attached to an object. The engine calls these only while the
+// object is active in the scene (it and all its parents shown).
+class Behaviour : public Component {
+ public:
+  // Creation runs once, the first time the object is active in the scene.
+  // Within one batch (a level build, an instantiation, a show) every Awake
+  // runs before any Start, so Awake is where a behaviour wires itself to
+  // others and Start is where it may use them.
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerEnter(Collider2D& /*other*/) {}  // 3D trigger
+  virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
+
+  // Operations that content reaches by name: animation events, bindings.
+  void Expose(std::string name, std::function<void()> op);
+  bool Call(std::string_view name);
+
+  bool created() const { return created_; }
+
+ private:
+  friend class Engine;
+  bool created_ = false;
+  std::vector<std::pair<std::string, std::function<void()>>> ops_;
+};
+
+class Object : public std::enable_shared_from_this<Object> {
+ public:
+  Object(Engine& engine, std::string name);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  std::string name;
+  std::string tag;
+
+  // Shown flag of this object alone, and the effective state in the scene.
+  bool activeSelf() const { return shown_; }
+  bool activeInHierarchy() const;
+  // Showing an object may run creation steps of behaviours in its subtree.
+  void SetActive(bool shown);
+
+  // Local transform, relative to the parent (or the world for a root).
+  Vec3 localPosition;
+  Vec3 localEulerAngles;  // degrees, applied Z, then X, then Y
+  Vec3 localScale{1, 1, 1};
+
+  Affine LocalMatrix() const;
+  Affine WorldMatrix() const;
+  Vec3 position() const;  // world position
+  void SetPosition(Vec3 world);
+  Vec3 eulerAngles() const;  // sum of the local angles up the chain
+  void SetEulerAngles(Vec3 world);
+
+  Object* parent() const { return parent_; }
+  // Moves this object under `parent` (nullptr: a root of the level). With
+  // keepWorld the world position is kept, otherwise the local one.
+  void SetParent(Object* parent, bool keepWorld = false);
+  const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+  // A child by name, or a path of names separated by '/'.
+  Object* Find(std::string_view path) const;
+
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    Attach(std::move(c));
+    return ref;
+  }
+  template <class T>
+  T* Get() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetAll() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetInChildren() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the operation `op` exposed by the behaviours of this object.
+  // Returns whether any behaviour had it.
+  bool SendMessage(std::string_view op);
+
+  Engine& engine() const { return *engine_; }
+  Obj ref() { return Obj(weak_from_this(), this); }
+  bool removing() const { return removing_; }
+
+ private:
+  friend class Engine;
+  void Attach(std::unique_ptr<Component> c);
+
+  Engine* engine_;
+  bool shown_ = true;
+  bool removing_ = false;
+  Object* parent_ = nullptr;
+  std::vector<std::shared_ptr<Object>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+Ref<T> Component::ref(T* self) const {
+  return Ref<T>(owner_->weak_from_this(), self);
+}
+
+// A handle to a component of an object, empty if it has none.
+template <class T>
+Ref<T> RefOf(Object* o) {
+  if (!o) return {};
+  return Ref<T>(o->weak_from_this(), o->Get<T>());
+}
+
+template <class T>
+T* Object::GetInChildren() const {
+  if (T* t = Get<T>()) return t;
+  for (auto& c : children_)
+    if (T* t = c->GetInChildren<T>()) return t;
+  return nullptr;
+}
+
+}  // namespace fr

@@ -1,0 +1,39 @@
+// The preference store: integers and floats under string keys.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace fr {
+
+// An absent key reads 0. An int and a float are different things: reading a
+// key as the other type reads 0. A write is seen by every later read at once.
+class Prefs {
+ public:
+  virtual ~Prefs() = default;
+  virtual int GetInt(std::string_view key) = 0;
+  virtual float GetFloat(std::string_view key) = 0;
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual bool HasKey(std::string_view key) = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  // Makes every earlier write durable; the engine calls it every frame.
+  virtual void Flush() {}
+};
+
+class MemoryPrefs : public Prefs {
+ public:
+  int GetInt(std::string_view key) override;
+  float GetFloat(std::string_view key) override;
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  bool HasKey(std::string_view key) override;
+  void DeleteKey(std::string_view key) override;
+
+ private:
+  std::map<std::string, std::variant<int, float>, std::less<>> values_;
+};
+
+}  // namespace fr
