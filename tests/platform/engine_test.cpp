@@ -1,0 +1,357 @@
+// The engine's object lifecycle, tick schedule, levels, animators, pointer
+// and main-thread queue, driven headless with no clock.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace fr {
+namespace {
+
+// Writes what happens to it into a shared journal.
+class Probe : public Behaviour {
+ public:
+  explicit Probe(std::vector<std::string>* journal) : journal_(journal) {}
+  void Awake() override { Note("awake"); }
+  void Start() override { Note("start"); }
+  void Update() override {
+    ++updates;
+    Note("update");
+  }
+  void FixedUpdate() override {
+    ++fixedUpdates;
+    Note("fixed");
+  }
+  int updates = 0, fixedUpdates = 0;
+
+ private:
+  void Note(const char* what) {
+    if (journal_) journal_->push_back(gameObject().name + ":" + what);
+  }
+  std::vector<std::string>* journal_;
+};
+
+TEST(Lifecycle, HiddenObjectIsNotCreatedOrTickedUntilShown) {
+  Engine e;
+  std::vector<std::string> j;
+  Object& panel = e.Create("panel");
+  panel.SetActive(false);
+  Object& child = e.Create("child", &panel);
+  auto& probe = child.Add<Probe>(&j);
+  for (int i = 0; i < 10; ++i) e.StepFrame();
+  EXPECT_TRUE(j.empty());
+  EXPECT_FALSE(probe.created());
+
+  panel.SetActive(true);  // creation happens at the moment of showing
+  EXPECT_EQ(j, (std::vector<std::string>{"child:awake", "child:start"}));
+  e.StepFrame();
+  EXPECT_EQ(probe.updates, 1);
+
+  panel.SetActive(false);
+  panel.SetActive(true);  // a second showing creates nothing again
+  e.StepFrame();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "child:start"), 1);
+}
+
+// The bridge pattern: one behaviour looks up another in Awake; a behaviour
+// of the same batch uses that lookup in its Start.
+class Wirer : public Behaviour {
+ public:
+  void Awake() override { target = engine().Find("Director"); }
+  Obj target;
+};
+class User : public Behaviour {
+ public:
+  void Start() override { sawTarget = bool(gameObject().parent()->Get<Wirer>()->target); }
+  bool sawTarget = false;
+};
+
+TEST(Lifecycle, EveryAwakeOfABatchRunsBeforeAnyStart) {
+  Engine e;
+  e.Create("Director");
+  auto scene = MakeTemplate("scene", [](Object& root) {
+    // The user comes first in the tree, so a single pass would fail it.
+    Object& u = root.engine().Create("user", &root);
+    auto& user = u.Add<User>();
+    (void)user;
+    root.Add<Wirer>();
+  });
+  Obj s = e.Instantiate(scene);
+  EXPECT_TRUE(s->Find("user")->Get<User>()->sawTarget);
+}
+
+class SelfRemover : public Behaviour {
+ public:
+  void Update() override {
+    ++updates;
+    engine().Destroy(&gameObject());
+  }
+  int updates = 0;
+};
+class Watcher : public Behaviour {
+ public:
+  void Update() override { seen.push_back(bool(engine().Find("doomed"))); }
+  std::vector<bool> seen;
+};
+
+TEST(Lifecycle, RemovalTakesEffectAtTheEndOfTheFrame) {
+  Engine e;
+  Object& doomed = e.Create("doomed");
+  doomed.Add<SelfRemover>();
+  Obj ref = doomed.ref();
+  auto& w = e.Create("watcher").Add<Watcher>();  // ticks after the remover
+  e.StepFrame();
+  EXPECT_EQ(w.seen, std::vector<bool>{true});  // still there for the rest of the frame
+  EXPECT_FALSE(ref);                           // gone once the frame ended
+  e.StepFrame();
+  EXPECT_EQ(w.seen, (std::vector<bool>{true, false}));
+  e.Destroy(ref);  // removing what is gone is harmless
+  e.StepFrame();
+}
+
+TEST(Schedule, FixedAndFrameTicksInterleaveOverAMinute) {
+  struct Case {
+    int frameRate;
+    std::vector<int> pattern;  // fixed ticks in each of the first frames
+  };
+  for (const Case& c : {Case{60, {0, 1, 1, 1, 1, 1, 0, 1}}, Case{50, {1, 1, 1, 1}}}) {
+    SCOPED_TRACE(c.frameRate);
+    Services s;
+    s.frameRate = c.frameRate;
+    Engine e(std::move(s));
+    std::vector<std::string> j;
+    auto& p = e.Create("p").Add<Probe>(&j);
+    std::vector<int> pattern;
+    for (int f = 0; f < c.frameRate * 60; ++f) {
+      const int before = p.fixedUpdates;
+      j.clear();
+      e.StepFrame();
+      if (pattern.size() < c.pattern.size()) pattern.push_back(p.fixedUpdates - before);
+      // All fixed ticks owed come before the frame tick.
+      ASSERT_EQ(j.back(), "p:update");
+      ASSERT_EQ(std::count(j.begin(), j.end(), "p:update"), 1);
+    }
+    EXPECT_EQ(pattern, c.pattern);
+    EXPECT_EQ(p.fixedUpdates, 50 * 60);
+    EXPECT_EQ(p.updates, c.frameRate * 60);
+  }
+}
+
+class DeltaRecorder : public Behaviour {
+ public:
+  void Update() override { frame = engine().deltaTime(); }
+  void FixedUpdate() override { fixed = engine().deltaTime(); }
+  float frame = 0, fixed = 0;
+};
+
+TEST(Schedule, DeltaTimeIsTheDurationOfTheTickBeingRun) {
+  Engine e;
+  auto& d = e.Create("d").Add<DeltaRecorder>();
+  for (int i = 0; i < 3; ++i) e.StepFrame();
+  EXPECT_FLOAT_EQ(d.fixed, 0.02f);
+  EXPECT_FLOAT_EQ(d.frame, 1.0f / 60);
+}
+
+TEST(Objects, FindSkipsHiddenObjectsAndHiddenSubtrees) {
+  Engine e;
+  Object& a = e.Create("target");
+  a.SetActive(false);
+  Object& box = e.Create("box");
+  Object& b = e.Create("target", &box);
+  EXPECT_EQ(e.Find("target").get(), &b);
+  box.SetActive(false);
+  EXPECT_FALSE(e.Find("target"));
+  a.SetActive(true);
+  EXPECT_EQ(e.Find("target").get(), &a);
+}
+
+TEST(Objects, WorldAndLocalPositionsFollowTheParent) {
+  Engine e;
+  Object& parent = e.Create("parent");
+  parent.localPosition = {100, 50};
+  parent.localScale = {2, 2, 1};
+  Object& child = e.Create("child", &parent);
+  child.localPosition = {10, 0};
+  EXPECT_FLOAT_EQ(child.position().x, 120);
+  child.SetPosition({0, 0});
+  EXPECT_FLOAT_EQ(child.localPosition.x, -50);
+  EXPECT_FLOAT_EQ(child.localPosition.y, -25);
+  child.SetParent(nullptr, true);
+  EXPECT_FLOAT_EQ(child.position().x, 0);
+  EXPECT_EQ(child.parent(), nullptr);
+}
+
+int levelStatic = 0;  // stands for the game's few process-wide statics
+
+TEST(Levels, LoadAtTheEndOfTheFrameDiscardsTheOldLevel) {
+  Engine e;
+  e.RegisterLevel("A", [](Engine& en) { en.Create("fromA"); });
+  e.RegisterLevel("B", [](Engine& en) { en.Create("fromB"); });
+  ASSERT_TRUE(e.LoadLevelNow("A"));
+  Obj a = e.Find("fromA");
+  levelStatic = 7;
+  e.LoadLevel("B");
+  EXPECT_TRUE(e.Find("fromA"));  // not before the frame ends
+  e.StepFrame();
+  EXPECT_FALSE(a);
+  EXPECT_TRUE(e.Find("fromB"));
+  EXPECT_EQ(e.levelName(), "B");
+  EXPECT_EQ(levelStatic, 7);
+  EXPECT_FALSE(e.LoadLevelNow("missing"));
+  EXPECT_EQ(e.logLines().back(), "no level named \"missing\"");
+  EXPECT_TRUE(e.Find("fromB"));
+}
+
+class Counter : public Behaviour {
+ public:
+  void Awake() override {
+    Expose("Ping", [this] { ++pings; });
+  }
+  int pings = 0;
+};
+
+TEST(Animation, ClipEventCallsTheBoundOperationExactlyOnce) {
+  Engine e;
+  Object& o = e.Create("overlay");
+  Object& cover = e.Create("cover", &o);
+  cover.Add<Image>();
+  auto& counter = o.Add<Counter>();
+  auto clip = std::make_shared<Clip>();
+  clip->length = 0.5f;
+  clip->events = {{0.25f, "Ping"}};
+  clip->tracks = {{"cover", Clip::Property::Shown, {{0, {0}}, {0.25f, {1}}}},
+                  {"cover", Clip::Property::Tint, {{0, {1, 1, 1, 0}}, {0.5f, {1, 1, 1, 1}}}}};
+  auto ctl = std::make_shared<AnimController>();
+  ctl->params = {{AnimController::Param::Type::Bool, "IsInter", 0}};
+  ctl->states = {{"Idle", nullptr, 1}, {"Cover", clip, 1}};
+  ctl->transitions = {{"Idle", "Cover", {{"IsInter", AnimController::Condition::Op::True}}, -1},
+                      {"Cover", "Idle", {{"IsInter", AnimController::Condition::Op::False}}, -1}};
+  auto& anim = o.Add<Animator>();
+  anim.controller = ctl;
+  e.StepFrame();
+  EXPECT_EQ(anim.state(), "Idle");
+  anim.SetBool("IsInter", true);
+  for (int i = 0; i < 120; ++i) e.StepFrame();  // well past the clip's end
+  EXPECT_EQ(anim.state(), "Cover");
+  EXPECT_EQ(counter.pings, 1);
+  EXPECT_TRUE(cover.activeSelf());
+  EXPECT_FLOAT_EQ(cover.Get<Image>()->color.a, 1);
+  anim.SetBool("IsInter", false);
+  e.StepFrame();
+  anim.SetBool("IsInter", true);
+  for (int i = 0; i < 60; ++i) e.StepFrame();
+  EXPECT_EQ(counter.pings, 2);  // once per play
+}
+
+TEST(Animation, TriggerIsConsumedByTheTransitionItFires) {
+  Engine e;
+  Object& o = e.Create("banner");
+  auto clip = std::make_shared<Clip>();
+  clip->length = 0.1f;
+  auto ctl = std::make_shared<AnimController>();
+  ctl->params = {{AnimController::Param::Type::Trigger, "ChangeStatus", 0}};
+  ctl->states = {{"Idle", nullptr, 1}, {"Show", clip, 1}};
+  ctl->transitions = {{"*", "Show", {{"ChangeStatus", AnimController::Condition::Op::Trigger}}, -1},
+                      {"Show", "Idle", {}, 1}};
+  auto& anim = o.Add<Animator>();
+  anim.controller = ctl;
+  anim.SetTrigger("ChangeStatus");
+  e.StepFrame();
+  EXPECT_EQ(anim.state(), "Show");
+  EXPECT_EQ(anim.GetInteger("ChangeStatus"), 0);
+  for (int i = 0; i < 10; ++i) e.StepFrame();
+  EXPECT_EQ(anim.state(), "Idle");  // played out, and nothing re-triggers it
+}
+
+TEST(Threads, WorkPostedFromAnotherThreadRunsOnTheMainThreadAtTheNextFrame) {
+  Engine e;
+  const auto main = std::this_thread::get_id();
+  std::atomic<bool> ran{false};
+  std::thread::id ranOn;
+  std::thread t([&] { e.Post([&] { ranOn = std::this_thread::get_id(), ran = true; }); });
+  t.join();
+  EXPECT_FALSE(ran);
+  e.StepFrame();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(ranOn, main);
+}
+
+TEST(Pointer, ClickDragAndSliderReachTheirHandlers) {
+  Engine e;
+  Object& canvas = e.Create("canvas");
+  canvas.Add<Canvas>();
+  Object& button = e.Create("button", &canvas);
+  button.localPosition = {-200, 0};
+  button.Add<Image>().size = {100, 50};
+  int clicks = 0;
+  button.Add<Button>().onClick.push_back([&] { ++clicks; });
+  Object& label = e.Create("label", &button);  // a child without a handler
+  label.Add<Image>().size = {40, 20};
+
+  Object& icon = e.Create("icon", &canvas);
+  icon.localPosition = {200, 0};
+  icon.Add<Image>().size = {60, 60};
+  auto& h = icon.Add<PointerHandler>();
+  std::vector<std::string> events;
+  h.onDown = [&](const PointerEvent&) { events.push_back("down"); };
+  h.onBeginDrag = [&](const PointerEvent&) { events.push_back("begin"); };
+  h.onDrag = [&](const PointerEvent& ev) { events.push_back("drag" + std::to_string(int(ev.position.x))); };
+  h.onEndDrag = [&](const PointerEvent&) { events.push_back("end"); };
+  h.onClick = [&](const PointerEvent&) { events.push_back("click"); };
+
+  Object& sl = e.Create("slider", &canvas);
+  sl.localPosition = {0, -200};
+  auto& slider = sl.Add<Slider>();
+  float reported = -1;
+  slider.onValueChanged = [&](float v) { reported = v; };
+
+  e.Tap({-200, 0});  // through the child to the button
+  e.Tap({-100, 0});  // beside it
+  e.StepFrame();
+  EXPECT_EQ(clicks, 1);
+
+  e.PointerDown({200, 0});
+  e.PointerMove({203, 0});  // within the drag threshold
+  e.PointerMove({260, 10});
+  e.PointerUp({260, 10});
+  e.StepFrame();
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "begin", "drag260", "end"}));
+  events.clear();
+  e.Tap({200, 0});
+  e.StepFrame();
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "click"}));
+
+  e.Tap({75, -200});  // three quarters along a 300-wide slider
+  e.StepFrame();
+  EXPECT_NEAR(slider.value, 0.75f, 1e-4);
+  EXPECT_NEAR(reported, 0.75f, 1e-4);
+}
+
+TEST(Drawing, HiddenThingsAreNotDrawnAndMirroredSpritesFlip) {
+  Engine e;
+  Object& cam = e.Create("cam");
+  cam.Add<Camera>();
+  Object& figure = e.Create("figure");
+  figure.localPosition = {100, 0};
+  figure.localEulerAngles = {0, 180, 0};
+  figure.Add<Image>().size = {50, 80};
+  Object& hidden = e.Create("hidden");
+  hidden.Add<Image>();
+  hidden.SetActive(false);
+  DrawList list;
+  e.BuildDrawList(list);
+  ASSERT_EQ(list.items.size(), 1u);
+  const DrawItem& d = list.items[0];
+  EXPECT_TRUE(d.flipX);
+  EXPECT_NEAR(d.angle, 0, 1e-3);
+  EXPECT_NEAR(d.x, 640 + 100 - 25, 1e-3);
+  EXPECT_NEAR(d.y, 360 - 40, 1e-3);
+  EXPECT_NEAR(d.w, 50, 1e-3);
+}
+
+}  // namespace
+}  // namespace fr
