@@ -1,0 +1,7 @@
+#include "content/levels.h"
+
+namespace fr {
+
+void RegisterLevels(Engine& /*engine*/) {}
+
+}  // namespace fr
