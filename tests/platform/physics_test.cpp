@@ -1,0 +1,291 @@
+// Contacts and bodies through the real engine on the Box2D backend: triggers
+// that meet once, walls that stop a walking body, 2D and 3D layers, and
+// objects hidden or removed while touching.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/box2d/box2d_physics.h"
+#include "platform/engine.h"
+
+namespace fr {
+namespace {
+
+using Seen = std::vector<std::string>;
+
+// Writes every contact callback it gets, with the other object's tag, into a
+// journal that outlives the object.
+class Recorder : public Behaviour {
+ public:
+  explicit Recorder(Seen* seen) : seen_(seen) {}
+  void OnTriggerEnter2D(Collider2D& o) override { seen_->push_back("enter:" + o.gameObject().tag); }
+  void OnTriggerExit2D(Collider2D& o) override { seen_->push_back("exit:" + o.gameObject().tag); }
+  void OnTriggerEnter(Collider2D& o) override { seen_->push_back("enter3d:" + o.gameObject().tag); }
+  void OnCollisionEnter2D(Collider2D& o) override { seen_->push_back("hit:" + o.gameObject().tag); }
+
+ private:
+  Seen* seen_;
+};
+
+Services WithBox2D() {
+  Services s;
+  s.physics = MakeBox2DPhysics();
+  return s;
+}
+
+struct World {
+  Engine engine{WithBox2D()};
+
+  Object& Make(const std::string& tag, Vec3 at, Object* parent = nullptr) {
+    Object& o = engine.Create(tag, parent);
+    o.tag = tag;
+    o.localPosition = at;
+    return o;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.StepFrame();
+  }
+};
+
+// The other thing a mover crosses, built around the world origin.
+struct Crossed {
+  const char* name;
+  std::function<Object&(World&)> build;
+};
+
+class TriggerCrossing : public testing::TestWithParam<Crossed> {};
+
+// A 40 px trigger (a dragged icon, moved by setting its position) crosses
+// the thing from x = -300 to x = 300 along y = 0.
+TEST_P(TriggerCrossing, EnterAndExitArriveOnceEachWithTheOtherTag) {
+  World w;
+  Object& other = GetParam().build(w);
+  Seen otherSeen;
+  other.Add<Recorder>(&otherSeen);
+  Object& icon = w.Make("icon", {-300, 0});
+  icon.Add<BoxCollider2D>(Vec2{40, 40}, true);
+  Seen iconSeen;
+  icon.Add<Recorder>(&iconSeen);
+
+  for (float x = -300; x <= 300; x += 10) {
+    icon.localPosition.x = x;
+    w.Frames(1);
+  }
+  w.Frames(5);
+  EXPECT_EQ(iconSeen, (Seen{"enter:other", "exit:other"}));
+  EXPECT_EQ(otherSeen, (Seen{"enter:icon", "exit:icon"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TriggerCrossing,
+    testing::Values(Crossed{"TriggerSlot",
+                            [](World& w) -> Object& {
+                              Object& o = w.Make("other", {0, 0});
+                              o.Add<BoxCollider2D>(Vec2{100, 100}, true);
+                              return o;
+                            }},
+                    Crossed{"SolidWallWithoutBody",
+                            [](World& w) -> Object& {
+                              Object& o = w.Make("other", {0, 0});
+                              o.Add<BoxCollider2D>(Vec2{100, 100}, false);
+                              return o;
+                            }},
+                    Crossed{"UnitBoxScaledUp",
+                            [](World& w) -> Object& {
+                              Object& o = w.Make("other", {0, 0});
+                              o.localScale = {100, 100, 1};
+                              o.Add<BoxCollider2D>(Vec2{1, 1}, true);
+                              return o;
+                            }},
+                    Crossed{"Circle",
+                            [](World& w) -> Object& {
+                              Object& o = w.Make("other", {0, 0});
+                              o.Add<CircleCollider2D>(50.0f, true);
+                              return o;
+                            }},
+                    // The collider's offset turns with the object: (100, 0) turned by
+                    // 90 degrees from (0, -100) lands on the origin.
+                    Crossed{"OffsetOnTurnedObject",
+                            [](World& w) -> Object& {
+                              Object& o = w.Make("other", {0, -100});
+                              o.localEulerAngles = {0, 0, 90};
+                              o.Add<BoxCollider2D>(Vec2{60, 60}, true).offset = {100, 0};
+                              return o;
+                            }},
+                    // A mirrored object turns its collider's offset around: on a plain
+                    // half turn the offset (0, 100) from (0, -100) would land at y = -200.
+                    Crossed{"OffsetOnMirroredObject",
+                            [](World& w) -> Object& {
+                              Object& o = w.Make("other", {0, -100});
+                              o.localScale = {-1, 1, 1};
+                              o.Add<BoxCollider2D>(Vec2{60, 60}, true).offset = {0, 100};
+                              return o;
+                            }},
+                    Crossed{"ChildOfAMovedParent",
+                            [](World& w) -> Object& {
+                              Object& parent = w.Make("parent", {-1000, 0});
+                              Object& o = w.Make("other", {1000, 0}, &parent);
+                              o.Add<BoxCollider2D>(Vec2{100, 100}, true);
+                              return o;
+                            }},
+                    // A body at rest is met like anything else.
+                    Crossed{"RestingBody",
+                            [](World& w) -> Object& {
+                              Object& o = w.Make("other", {0, 0});
+                              o.Add<BoxCollider2D>(Vec2{100, 100});
+                              o.Add<Rigidbody2D>();
+                              return o;
+                            }}),
+    [](const testing::TestParamInfo<Crossed>& p) { return std::string(p.param.name); });
+
+// A walking figure crosses a trigger zone on its way, then meets a wall.
+TEST(Bodies, AWallStopsAMovingBody) {
+  struct Case {
+    float speed, wallThickness;
+  };
+  // A walk, and a dash that covers more than the wall's thickness per tick.
+  for (Case c : {Case{300, 20}, Case{6000, 10}}) {
+    SCOPED_TRACE(c.speed);
+    World w;
+    Object& wall = w.Make("wall", {200, 0});
+    wall.Add<BoxCollider2D>(Vec2{c.wallThickness, 400});
+    Object& zone = w.Make("zone", {80, 0});
+    zone.Add<BoxCollider2D>(Vec2{60, 400}, true);
+    Object& walker = w.Make("walker", {0, 0});
+    walker.Add<BoxCollider2D>(Vec2{40, 40});
+    auto& body = walker.Add<Rigidbody2D>();
+    Seen seen;
+    walker.Add<Recorder>(&seen);
+    body.velocity = {c.speed, 0};
+
+    w.Frames(120);
+    const float wallFace = 200 - c.wallThickness / 2;
+    EXPECT_LE(walker.position().x + 20, wallFace + 1.5f);  // Box2D keeps a skin of about a pixel
+    EXPECT_GT(walker.position().x + 20, wallFace - 5);     // it did get there
+    EXPECT_NEAR(walker.position().y, 0, 0.01f);
+    EXPECT_LT(body.velocity.x, 1);
+    EXPECT_EQ(wall.position(), (Vec3{200, 0}));
+    // A dash may reach the wall in the tick it leaves the zone.
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (Seen{"enter:zone", "exit:zone", "hit:wall"}));
+  }
+}
+
+TEST(Bodies, SettingThePositionOfABodyMovesIt) {
+  World w;
+  Object& walker = w.Make("walker", {0, 0, 5});
+  walker.Add<BoxCollider2D>(Vec2{40, 40});
+  auto& body = walker.Add<Rigidbody2D>();
+  body.velocity = {100, 0};
+  w.Frames(30);
+  EXPECT_NEAR(walker.position().x, 50, 3);
+  EXPECT_EQ(walker.position().z, 5);  // the depth is the game's, not Box2D's
+
+  walker.SetPosition({-500, 300, 5});  // a respawn
+  body.velocity = {};
+  w.Frames(10);
+  EXPECT_EQ(walker.position(), (Vec3{-500, 300, 5}));
+}
+
+// A trigger that grows (an animated scale) touches what was out of reach,
+// and lets go when it shrinks back.
+TEST(Bodies, ScalingAColliderReshapesIt) {
+  World w;
+  Object& zone = w.Make("zone", {0, 0});
+  zone.Add<BoxCollider2D>(Vec2{100, 100}, true);
+  Object& icon = w.Make("icon", {150, 0});
+  icon.Add<BoxCollider2D>(Vec2{20, 20}, true);
+  Seen seen;
+  icon.Add<Recorder>(&seen);
+  w.Frames(5);
+  EXPECT_TRUE(seen.empty());
+  zone.localScale = {3, 3, 1};
+  w.Frames(5);
+  EXPECT_EQ(seen, (Seen{"enter:zone"}));
+  zone.localScale = {1, 1, 1};
+  w.Frames(5);
+  EXPECT_EQ(seen, (Seen{"enter:zone", "exit:zone"}));
+}
+
+// A mover is put onto a still thing after a few frames, then taken away.
+TEST(Layers, WhoMeetsWhom) {
+  struct Case {
+    const char* name;
+    bool mover3D, still3D;
+    // What happens to the still thing, and when: before the mover arrives,
+    // or while they touch.
+    enum { Nothing, HideBefore, HideWhileTouching } hide;
+    Seen expected;
+  };
+  const Case cases[] = {
+      {"2D pair", false, false, Case::Nothing, {"enter:still", "exit:still"}},
+      {"3D pair", true, true, Case::Nothing, {"enter3d:still"}},
+      {"2D mover, 3D still", false, true, Case::Nothing, {}},
+      {"3D mover, 2D still", true, false, Case::Nothing, {}},
+      {"hidden before", false, false, Case::HideBefore, {}},
+      {"hidden while touching", false, false, Case::HideWhileTouching, {"enter:still"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Object& still = w.Make("still", {0, 0});
+    still.Add<BoxCollider2D>(Vec2{100, 100}, true).is3D = c.still3D;
+    Object& mover = w.Make("mover", {-400, 0});
+    mover.Add<BoxCollider2D>(Vec2{40, 40}, true).is3D = c.mover3D;
+    Seen seen;
+    mover.Add<Recorder>(&seen);
+    w.Frames(3);
+    if (c.hide == Case::HideBefore) still.SetActive(false);
+    mover.localPosition.x = 0;
+    w.Frames(3);
+    if (c.hide == Case::HideWhileTouching) still.SetActive(false);
+    w.Frames(3);
+    mover.localPosition.x = 400;
+    w.Frames(3);
+    EXPECT_EQ(seen, c.expected);
+  }
+}
+
+// Picks up whatever it touches, as an item pickup does.
+class Collector : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void OnTriggerEnter2D(Collider2D& o) override {
+    Recorder::OnTriggerEnter2D(o);
+    engine().Destroy(&o.gameObject());
+  }
+};
+
+TEST(Removal, RemovingATouchingObjectReportsNoExit) {
+  World w;
+  Object& player = w.Make("player", {0, 0});
+  player.Add<BoxCollider2D>(Vec2{40, 40}, true);
+  Seen seen;
+  player.Add<Collector>(&seen);
+  // An item with a solid and a trigger collider (one static body, two
+  // fixtures, so two pairs with the player), and a crawling body: both are
+  // picked up while touching.
+  Object& coin = w.Make("coin", {10, 0});
+  coin.Add<BoxCollider2D>(Vec2{20, 20});
+  coin.Add<CircleCollider2D>(15.0f, true);
+  Seen coinSeen;
+  coin.Add<Recorder>(&coinSeen);
+  Object& bug = w.Make("bug", {-22, 0});
+  bug.Add<BoxCollider2D>(Vec2{10, 10});
+  bug.Add<Rigidbody2D>().velocity = {0, 5};
+  w.Frames(10);
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (Seen{"enter:bug", "enter:coin", "enter:coin"}));
+  EXPECT_EQ(coinSeen, (Seen{"enter:player", "enter:player"}));
+  EXPECT_FALSE(w.engine.Find("coin"));
+  EXPECT_FALSE(w.engine.Find("bug"));
+  player.localPosition.x = 500;
+  w.Frames(10);
+  EXPECT_EQ(seen.size(), 3u);  // no exit from what was removed
+}
+
+}  // namespace
+}  // namespace fr
