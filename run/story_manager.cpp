@@ -1,0 +1,47 @@
+#include "run/story_manager.h"
+
+#include <string>
+
+#include "run/game_manager.h"
+#include "run/keys.h"
+
+namespace fr {
+
+TemplateRef StoryManager::GetScene() {
+  Random& rnd = engine().random();
+  if (Story1Status == 1 || Story1Status == 2) {
+    if (rnd.Range(0, 99) <= 18) return doorScene;
+  } else if (Story1Status >= 3) {
+    if (rnd.Range(0, 99) <= 35) return alphaScene;
+  }
+  if (Story1Status >= 0 && std::size_t(Story1Status) < Story1.size()) return Story1[std::size_t(Story1Status)];
+  if (endingsAfterStory1.empty()) return nullptr;
+  return endingsAfterStory1[std::size_t(rnd.Range(0, int(endingsAfterStory1.size()) - 1))];
+}
+
+void StoryManager::Save_StoryManager() {
+  Prefs& p = engine().prefs();
+  p.SetInt(keys::kRdc, rdc);
+  p.SetInt(keys::kAlphaAccess, alphaAccess);
+  p.SetInt(keys::kAlpha, alpha);
+  p.SetInt(keys::kAlphaLaunched, alphaLaunched);
+}
+
+void StoryManager::Load_StoryManager() {
+  Prefs& p = engine().prefs();
+  rdc = p.GetInt(keys::kRdc);
+  alphaAccess = p.GetInt(keys::kAlphaAccess);
+  alpha = p.GetInt(keys::kAlpha);
+  alphaLaunched = p.GetInt(keys::kAlphaLaunched);
+}
+
+void StoryManager::Ending() {
+  if (edObject) edObject->SetActive(true);
+  GameManager::isEnding = true;
+  Prefs& p = engine().prefs();
+  const int reward = p.GetInt(keys::kGetedCoins) + 40;
+  if (rewardText) rewardText->text = std::to_string(reward);
+  p.SetInt(keys::kCoins, p.GetInt(keys::kCoins) + reward);
+}
+
+}  // namespace fr
