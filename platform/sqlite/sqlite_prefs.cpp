@@ -1,0 +1,489 @@
+#include "platform/sqlite/sqlite_prefs.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace fr {
+namespace {
+
+namespace fs = std::filesystem;
+using LogFn = std::function<void(const std::string&)>;
+using Value = std::variant<int, float>;
+
+// The file's `PRAGMA user_version`; raise it when the table changes so an
+// older or newer file is recognised instead of misread.
+constexpr int kFormat = 1;
+// The `kind` column: which of the two types the key holds.
+constexpr int kKindInt = 0;
+constexpr int kKindFloat = 1;
+
+// Waiting this long for another connection's lock keeps a frame from stalling
+// for long while still riding out a short write by someone else.
+constexpr int kBusyTimeoutMs = 250;
+
+const std::string kInMemory = "; keeping preferences in memory for this session";
+
+struct CloseDb {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Db = std::unique_ptr<sqlite3, CloseDb>;
+
+struct FinalizeStmt {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
+
+Stmt Prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  return Stmt(s);
+}
+
+// Runs a statement of fixed text to its end.
+bool Run(sqlite3* db, const char* sql) {
+  Stmt s = Prepare(db, sql);
+  if (!s) return false;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+  }
+  return rc == SQLITE_DONE;
+}
+
+// Steps a prepared statement that returns no rows and makes it ready again.
+bool Step(sqlite3_stmt* s) {
+  int rc = sqlite3_step(s);
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return rc == SQLITE_DONE;
+}
+
+std::string Text(sqlite3_stmt* s, int col) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, col))) : std::string();
+}
+
+// Someone may have edited the file: an int out of range reads back clamped to
+// INT_MIN or INT_MAX, a finite float out of range clamped to -FLT_MAX or
+// FLT_MAX, and text that is no number reads 0 (SQLite's own conversion).
+// Never a narrowing cast of a value that does not fit.
+int ReadInt(sqlite3_stmt* s, int col) {
+  sqlite3_int64 v = sqlite3_column_int64(s, col);
+  return static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX));
+}
+
+float ReadFloat(sqlite3_stmt* s, int col) {
+  // SQLite stores a bound NaN as NULL.
+  if (sqlite3_column_type(s, col) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+  double v = sqlite3_column_double(s, col);
+  if (std::isfinite(v)) v = std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
+  return static_cast<float>(v);
+}
+
+// Why a file was refused, with SQLite's code and message behind it if any.
+struct Problem {
+  std::string what;
+  int rc = SQLITE_OK;
+  std::string cause = {};
+};
+
+Problem SqliteProblem(sqlite3* db, const std::string& doing) {
+  const std::string cause = db ? sqlite3_errmsg(db) : "out of memory";
+  return {doing + " (" + cause + ")", db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, cause};
+}
+
+// These say something about the moment (another copy of the game holds a
+// lock, memory ran out), not about the file, which must then be left alone.
+bool IsPassing(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
+         primary == SQLITE_INTERRUPT;
+}
+
+// Checks that the open file is a sound store and reads every value. Only
+// reads: a file that is refused must keep its bytes.
+std::optional<Problem> ReadStore(sqlite3* db, MemoryPrefs& values, bool& fresh) {
+  {
+    Stmt s = Prepare(db, "PRAGMA quick_check");
+    if (!s || sqlite3_step(s.get()) != SQLITE_ROW) return SqliteProblem(db, "cannot be read");
+    std::string verdict = Text(s.get(), 0);
+    if (verdict != "ok") return Problem{"is damaged (" + verdict.substr(0, 200) + ")", SQLITE_CORRUPT};
+  }
+  int version = 0;
+  int objects = 0;
+  {
+    Stmt s = Prepare(db, "PRAGMA user_version");
+    if (!s || sqlite3_step(s.get()) != SQLITE_ROW) return SqliteProblem(db, "cannot be read");
+    version = sqlite3_column_int(s.get(), 0);
+    s = Prepare(db, "SELECT count(*) FROM sqlite_master");
+    if (!s || sqlite3_step(s.get()) != SQLITE_ROW) return SqliteProblem(db, "cannot be read");
+    objects = sqlite3_column_int(s.get(), 0);
+  }
+  if (version == 0 && objects == 0) {  // a new, empty file
+    fresh = true;
+    return std::nullopt;
+  }
+  if (version > kFormat) {
+    return Problem{"was written by a newer version of the game (format " + std::to_string(version) + ")"};
+  }
+  if (version != kFormat)
+    return Problem{"is not a preference store (format " + std::to_string(version) + ")"};
+  {
+    Stmt s = Prepare(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
+    if (!s) return SqliteProblem(db, "cannot be read");
+    std::vector<std::pair<std::string, int>> columns;
+    while (sqlite3_step(s.get()) == SQLITE_ROW)
+      columns.emplace_back(Text(s.get(), 0), sqlite3_column_int(s.get(), 1));
+    const std::vector<std::pair<std::string, int>> expected = {{"key", 1}, {"kind", 0}, {"value", 0}};
+    if (columns != expected) return Problem{"has no preference table of the expected shape"};
+  }
+  Stmt s = Prepare(db, "SELECT key, kind, value FROM prefs");
+  if (!s) return SqliteProblem(db, "cannot be read");
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    if (sqlite3_column_type(s.get(), 0) == SQLITE_NULL) continue;
+    std::string key = Text(s.get(), 0);
+    // A row of a kind this version does not know reads as absent; it stays in
+    // the file until the key is written again.
+    switch (sqlite3_column_int(s.get(), 1)) {
+      case kKindInt:
+        values.SetInt(key, ReadInt(s.get(), 2));
+        break;
+      case kKindFloat:
+        values.SetFloat(key, ReadFloat(s.get(), 2));
+        break;
+      default:
+        break;
+    }
+  }
+  if (rc != SQLITE_DONE) return SqliteProblem(db, "cannot be read");
+  return std::nullopt;
+}
+
+struct Opened {
+  Db db;
+  MemoryPrefs values;
+  bool fresh = false;
+  std::optional<Problem> problem;
+};
+
+Opened OpenAndRead(const std::string& path) {
+  Opened o;
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  o.db.reset(raw);
+  if (rc != SQLITE_OK) {
+    o.problem = SqliteProblem(raw, "cannot be opened");
+    return o;
+  }
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  o.problem = ReadStore(raw, o.values, o.fresh);
+  return o;
+}
+
+// Makes a file that passed ReadStore ready for writing. Returns the error,
+// empty on success.
+std::string MakeWritable(sqlite3* db, bool fresh) {
+  if (sqlite3_db_readonly(db, "main") == 1) return "the file is read-only";
+  // WAL with synchronous=NORMAL: a write that returned is in the operating
+  // system's hands and survives the process being killed; only a power cut
+  // can take the last few back.
+  if (!Run(db, "PRAGMA journal_mode=WAL") || !Run(db, "PRAGMA synchronous=NORMAL")) {
+    return sqlite3_errmsg(db);
+  }
+  if (!fresh) return {};
+  static_assert(kFormat == 1, "the schema below writes format 1");
+  bool ok = Run(db, "BEGIN IMMEDIATE") &&
+            Run(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
+            Run(db, "PRAGMA user_version = 1") && Run(db, "COMMIT");
+  if (ok) return {};
+  std::string error = sqlite3_errmsg(db);
+  if (!sqlite3_get_autocommit(db)) Run(db, "ROLLBACK");
+  return error;
+}
+
+bool Taken(const std::string& name) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(name, ec));
+}
+
+// Renames the file at `path` and its -wal and -shm files to a name none of
+// them has yet; `aside` gets that name. Returns the error, empty on success.
+std::string MoveAside(const std::string& path, std::string& aside) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = path + ".corrupt-" + stamp;
+  aside = base;
+  for (int n = 2; Taken(aside) || Taken(aside + "-wal") || Taken(aside + "-shm"); ++n) {
+    aside = base + "-" + std::to_string(n);
+  }
+  // Between the check and the rename another process could take the name;
+  // only the game writes in its data folder, so that window is accepted.
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) return ec.message();
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (!Taken(path + suffix)) continue;
+    fs::rename(path + suffix, aside + suffix, ec);
+    // A -wal file left behind would be replayed into the new store, so the
+    // caller must not start one at `path`.
+    if (ec) return "moved it to " + aside + " but not its " + suffix + " file: " + ec.message();
+  }
+  return {};
+}
+
+struct Statements {
+  Stmt put, erase, begin, commit, rollback;
+};
+
+// Returns the error, empty on success.
+std::string PrepareStatements(sqlite3* db, Statements& s) {
+  s.put = Prepare(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+  s.erase = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
+  s.begin = Prepare(db, "BEGIN IMMEDIATE");
+  s.commit = Prepare(db, "COMMIT");
+  s.rollback = Prepare(db, "ROLLBACK");
+  if (s.put && s.erase && s.begin && s.commit && s.rollback) return {};
+  return sqlite3_errmsg(db);
+}
+
+class SqlitePrefs final : public Prefs {
+ public:
+  SqlitePrefs(Db db, Statements statements, MemoryPrefs values, std::string path, LogFn log)
+      : db_(std::move(db)),
+        put_(std::move(statements.put)),
+        erase_(std::move(statements.erase)),
+        begin_(std::move(statements.begin)),
+        commit_(std::move(statements.commit)),
+        rollback_(std::move(statements.rollback)),
+        values_(std::move(values)),
+        path_(std::move(path)),
+        log_(std::move(log)) {}
+
+  // Saves what is still unsaved, silently: the log may belong to something
+  // that is being torn down too.
+  ~SqlitePrefs() override { SaveUnsaved(); }
+
+  int GetInt(std::string_view key) override { return values_.GetInt(key); }
+  float GetFloat(std::string_view key) override { return values_.GetFloat(key); }
+  bool HasKey(std::string_view key) override { return values_.HasKey(key); }
+
+  void SetInt(std::string_view key, int value) override {
+    if (Holds(key, value)) return;
+    values_.SetInt(key, value);
+    Save(key, Value(value));
+  }
+
+  void SetFloat(std::string_view key, float value) override {
+    if (Holds(key, value)) return;
+    values_.SetFloat(key, value);
+    Save(key, Value(value));
+  }
+
+  void DeleteKey(std::string_view key) override {
+    values_.DeleteKey(key);
+    Save(key, std::nullopt);
+  }
+
+  void Flush() override {
+    if (unsaved_.empty()) return;
+    if (SaveUnsaved()) {
+      Recovered();
+    } else {
+      Failed();
+    }
+  }
+
+ private:
+  using Change = std::optional<Value>;  // nullopt: the key was deleted
+
+  // The game writes some keys every frame with the value they already hold;
+  // skipping those keeps the file from churning. Zero is always written: an
+  // int 0 and a float 0 read alike, so the cache cannot tell which is held.
+  // Floats compare by bits so that NaN and -0 are written like any change.
+  bool Holds(std::string_view key, int value) {
+    return value != 0 && !IsUnsaved(key) && values_.GetInt(key) == value;
+  }
+  bool Holds(std::string_view key, float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return bits != 0 && !IsUnsaved(key) && std::bit_cast<std::uint32_t>(values_.GetFloat(key)) == bits;
+  }
+  bool IsUnsaved(std::string_view key) const { return unsaved_.find(key) != unsaved_.end(); }
+
+  bool Write(std::string_view key, const Change& change) {
+    sqlite3_stmt* s = change ? put_.get() : erase_.get();
+    // An empty string_view may carry no pointer, which SQLite binds as NULL.
+    const char* text = key.data() ? key.data() : "";
+    sqlite3_bind_text64(s, 1, text, key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (change) {
+      if (const int* i = std::get_if<int>(&*change)) {
+        sqlite3_bind_int(s, 2, kKindInt);
+        sqlite3_bind_int(s, 3, *i);
+      } else {
+        sqlite3_bind_int(s, 2, kKindFloat);
+        sqlite3_bind_double(s, 3, std::get<float>(*change));
+      }
+    }
+    return Step(s);
+  }
+
+  // Writes one change at once (its own transaction); one the file refuses is
+  // kept and retried by Flush, so a passing failure loses nothing.
+  void Save(std::string_view key, const Change& change) {
+    auto it = unsaved_.find(key);
+    if (it != unsaved_.end()) unsaved_.erase(it);
+    if (Write(key, change)) {
+      if (unsaved_.empty()) Recovered();
+      return;
+    }
+    unsaved_.emplace(std::string(key), change);
+    Failed();
+  }
+
+  // All unsaved changes in one transaction, so a retry that fails half way
+  // leaves the file as it was.
+  bool SaveUnsaved() {
+    if (unsaved_.empty()) return true;
+    bool ok = Step(begin_.get());
+    for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) ok = Write(it->first, it->second);
+    ok = ok && Step(commit_.get());
+    if (!ok) {
+      error_ = sqlite3_errmsg(db_.get());
+      if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
+      return false;
+    }
+    unsaved_.clear();
+    return true;
+  }
+
+  // One line when saving starts to fail and one when it works again, not a
+  // line every frame.
+  void Failed() {
+    if (failing_) return;
+    failing_ = true;
+    if (error_.empty()) error_ = sqlite3_errmsg(db_.get());
+    Log("could not save to " + path_ + " (" + error_ + "); will retry at the end of every frame");
+  }
+  void Recovered() {
+    error_.clear();
+    if (!failing_) return;
+    failing_ = false;
+    Log("saving to " + path_ + " works again");
+  }
+  void Log(const std::string& line) {
+    if (log_) log_("prefs: " + line);
+  }
+
+  Db db_;  // declared first: closed after the statements are finalized
+  Stmt put_, erase_, begin_, commit_, rollback_;
+  MemoryPrefs values_;  // every value, so reads never touch the file
+  std::map<std::string, Change, std::less<>> unsaved_;
+  bool failing_ = false;
+  std::string error_;
+  std::string path_;
+  LogFn log_;
+};
+
+// Turns a file that passed ReadStore into a store; `error` gets why not,
+// and `o` then keeps the values it read.
+std::unique_ptr<Prefs> Start(Opened& o, const std::string& path, const LogFn& log, std::string& error) {
+  error = MakeWritable(o.db.get(), o.fresh);
+  if (!error.empty()) return nullptr;
+  Statements statements;
+  error = PrepareStatements(o.db.get(), statements);
+  if (!error.empty()) return nullptr;
+  return std::make_unique<SqlitePrefs>(std::move(o.db), std::move(statements), std::move(o.values), path,
+                                       log);
+}
+
+}  // namespace
+
+std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log) {
+  auto say = [&](const std::string& line) {
+    if (log) log("prefs: " + line);
+  };
+  std::error_code ec;
+  const fs::path file(path);
+  // The data folder of a first run may not exist yet; if it cannot be made,
+  // opening the file below says so.
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  const fs::file_status status = fs::status(file, ec);
+  const bool existed = fs::exists(status);
+  if (existed && !fs::is_regular_file(status)) {
+    say(path + " is not a regular file" + kInMemory);
+    return std::make_unique<MemoryPrefs>();
+  }
+
+  Opened o = OpenAndRead(path);
+  std::string error;
+  if (!o.problem) {
+    if (auto store = Start(o, path, log, error)) return store;
+    // The values were read; the session still has them.
+    say("cannot write to " + path + " (" + error + ")" + kInMemory);
+    return std::make_unique<MemoryPrefs>(std::move(o.values));
+  }
+  const Problem problem = *o.problem;
+  if (!existed) {
+    say("cannot create " + path + " (" + problem.cause + ")" + kInMemory);
+    return std::make_unique<MemoryPrefs>();
+  }
+  if (IsPassing(problem.rc)) {
+    say(path + " is unavailable: " + problem.what + kInMemory);
+    return std::make_unique<MemoryPrefs>();
+  }
+
+  // Let go of the file before moving it, and keep SQLite from folding a
+  // leftover -wal into it on close: the file must keep the bytes it had.
+  if (o.db) sqlite3_db_config(o.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  o.db.reset();
+  const std::string head = path + " " + problem.what;
+  std::string aside;
+  error = MoveAside(path, aside);
+  if (!error.empty()) {
+    say(head + ", and moving it aside failed (" + error + ")" + kInMemory);
+    return std::make_unique<MemoryPrefs>();
+  }
+  const std::string moved = head + "; moved it to " + aside;
+  Opened fresh = OpenAndRead(path);
+  if (fresh.problem) {
+    say(moved + ", but cannot create a new store there (" + fresh.problem->cause + ")" + kInMemory);
+    return std::make_unique<MemoryPrefs>();
+  }
+  if (auto store = Start(fresh, path, log, error)) {
+    say(moved + " and started an empty store");
+    return store;
+  }
+  say(moved + ", but cannot create a new store there (" + error + ")" + kInMemory);
+  return std::make_unique<MemoryPrefs>();
+}
+
+std::string RunSqlOnFile(const std::string& path, const std::string& sql) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Db db(raw);
+  if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : "out of memory";
+  char* message = nullptr;
+  rc = sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &message);
+  std::string error = rc == SQLITE_OK ? "" : (message ? message : sqlite3_errmsg(raw));
+  sqlite3_free(message);
+  return error;
+}
+
+}  // namespace fr

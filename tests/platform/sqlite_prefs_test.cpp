@@ -1,0 +1,468 @@
+#include "platform/sqlite/sqlite_prefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/prefs.h"
+
+namespace fr {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = std::variant<int, float>;
+
+#ifdef FR_TEST_TMP
+const fs::path kTmpRoot = FR_TEST_TMP;
+#else
+const fs::path kTmpRoot = fs::temp_directory_path();
+#endif
+
+// A fresh folder per test; kept when the test failed, to look at.
+class TempDir {
+ public:
+  TempDir() {
+    fs::create_directories(kTmpRoot);
+    std::string name = (kTmpRoot / "sqlite_prefs-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed under " << kTmpRoot;
+    path_ = name;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!::testing::Test::HasFailure()) fs::remove_all(path_, ec);
+  }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string RandomBytes(std::size_t n, unsigned seed) {
+  std::mt19937 gen(seed);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(gen() & 0xff);
+  return bytes;
+}
+
+// What a key must read as: absent, an int or a float (compared by bits, so
+// -0 and NaN count).
+void ExpectHolds(Prefs& prefs, std::string_view key, const std::optional<Value>& want) {
+  if (!want) {
+    EXPECT_FALSE(prefs.HasKey(key));
+    EXPECT_EQ(prefs.GetInt(key), 0);
+    EXPECT_EQ(prefs.GetFloat(key), 0.0f);
+    return;
+  }
+  EXPECT_TRUE(prefs.HasKey(key));
+  if (const int* i = std::get_if<int>(&*want)) {
+    EXPECT_EQ(prefs.GetInt(key), *i);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(prefs.GetFloat(key)), 0u) << "an int reads 0 as a float";
+    return;
+  }
+  const float f = std::get<float>(*want);
+  EXPECT_EQ(prefs.GetInt(key), 0) << "a float reads 0 as an int";
+  if (std::isnan(f)) {
+    EXPECT_TRUE(std::isnan(prefs.GetFloat(key)));
+  } else {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(prefs.GetFloat(key)), std::bit_cast<std::uint32_t>(f))
+        << prefs.GetFloat(key) << " vs " << f;
+  }
+}
+
+// ---- the semantics every store keeps
+
+struct StoreKind {
+  const char* name;
+  std::function<std::unique_ptr<Prefs>(const std::string& path)> open;
+  // Closes and opens the store again; the memory store has nothing to reopen.
+  bool reopens;
+};
+void PrintTo(const StoreKind& kind, std::ostream* os) { *os << kind.name; }
+
+class PrefsSemantics : public ::testing::TestWithParam<StoreKind> {
+ protected:
+  std::unique_ptr<Prefs> Open() { return GetParam().open(path_); }
+  void Reopen(std::unique_ptr<Prefs>& prefs) {
+    if (!GetParam().reopens) return;
+    prefs.reset();
+    prefs = Open();
+  }
+  TempDir dir_;
+  std::string path_ = dir_.File("prefs.db");
+};
+
+TEST_P(PrefsSemantics, TypesOverwritesAndDeletesHoldAcrossReopen) {
+  struct Step {
+    const char* what;
+    std::function<void(Prefs&)> act;
+    std::optional<Value> want;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Step> steps = {
+      {"absent", [](Prefs&) {}, std::nullopt},
+      {"int", [](Prefs& p) { p.SetInt("coins", 7); }, 7},
+      {"float of the same number replaces the int", [](Prefs& p) { p.SetFloat("coins", 7.0f); }, 7.0f},
+      {"float", [](Prefs& p) { p.SetFloat("coins", 2.5f); }, 2.5f},
+      {"int 0 replaces float", [](Prefs& p) { p.SetInt("coins", 0); }, 0},
+      {"float 0 replaces int 0", [](Prefs& p) { p.SetFloat("coins", 0.0f); }, 0.0f},
+      {"int 0 replaces float 0", [](Prefs& p) { p.SetInt("coins", 0); }, 0},
+      {"-0", [](Prefs& p) { p.SetFloat("coins", -0.0f); }, -0.0f},
+      {"INT_MAX", [](Prefs& p) { p.SetInt("coins", INT_MAX); }, INT_MAX},
+      {"INT_MIN written twice", [](Prefs& p) { p.SetInt("coins", INT_MIN), p.SetInt("coins", INT_MIN); },
+       INT_MIN},
+      {"-FLT_MAX", [](Prefs& p) { p.SetFloat("coins", -FLT_MAX); }, -FLT_MAX},
+      {"smallest float", [](Prefs& p) { p.SetFloat("coins", std::numeric_limits<float>::denorm_min()); },
+       std::numeric_limits<float>::denorm_min()},
+      {"infinity", [&](Prefs& p) { p.SetFloat("coins", inf); }, inf},
+      {"NaN", [&](Prefs& p) { p.SetFloat("coins", nan); }, nan},
+      {"delete", [](Prefs& p) { p.DeleteKey("coins"); }, std::nullopt},
+      {"delete an absent key", [](Prefs& p) { p.DeleteKey("coins"); }, std::nullopt},
+      {"written again after delete", [](Prefs& p) { p.SetFloat("coins", 1.5f); }, 1.5f},
+  };
+  auto prefs = Open();
+  prefs->SetInt("other", 3);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act(*prefs);
+    ExpectHolds(*prefs, "coins", step.want);
+    prefs->Flush();
+    Reopen(prefs);
+    ExpectHolds(*prefs, "coins", step.want);
+    ExpectHolds(*prefs, "other", 3);
+  }
+}
+
+// Keys that would break SQL pasted together from strings, and bytes that a
+// C string would cut short.
+TEST_P(PrefsSemantics, OddKeysRoundTrip) {
+  const std::vector<std::string> keys = {
+      "",
+      "'",
+      "\"",
+      "it's",
+      "'); DROP TABLE prefs; --",
+      "' OR '1'='1",
+      "?1",
+      ":key",
+      "%_*",
+      "a",
+      std::string("a\0b", 3),
+      "\xff\xfe not utf-8",
+      "tab\tnew\nline",
+      "\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87 \xe9\x92\xa5\xe5\x8c\x99",
+      std::string(10000, 'k'),
+  };
+  auto prefs = Open();
+  for (std::size_t i = 0; i < keys.size(); ++i) prefs->SetInt(keys[i], static_cast<int>(i) + 1);
+  prefs->SetFloat("it's", 0.5f);
+  Reopen(prefs);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE("key #" + std::to_string(i));
+    if (keys[i] == "it's") {
+      ExpectHolds(*prefs, keys[i], 0.5f);
+    } else {
+      ExpectHolds(*prefs, keys[i], static_cast<int>(i) + 1);
+    }
+  }
+  ExpectHolds(*prefs, "b", std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PrefsSemantics,
+                         ::testing::Values(StoreKind{"Memory",
+                                                     [](const std::string&) -> std::unique_ptr<Prefs> {
+                                                       return std::make_unique<MemoryPrefs>();
+                                                     },
+                                                     false},
+                                           StoreKind{"Sqlite",
+                                                     [](const std::string& path) {
+                                                       return OpenSqlitePrefs(
+                                                           path, [](const std::string& line) {
+                                                             ADD_FAILURE() << "unexpected log: " << line;
+                                                           });
+                                                     },
+                                                     true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// ---- the SQLite store's file
+
+class SqlitePrefsTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Prefs> Open() { return Open(path_); }
+  std::unique_ptr<Prefs> Open(const std::string& path) {
+    return OpenSqlitePrefs(path, [this](const std::string& line) { log_.push_back(line); });
+  }
+  // Forks; the child runs `body`, which ends by calling `reportAndWait`: that
+  // sends the report to the parent, which then kills the child with SIGKILL
+  // while its store is still open. Returns the report.
+  using ReportAndWait = std::function<void(const std::string&)>;
+  std::string RunChildThenKill(const std::function<void(const ReportAndWait&)>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+      ADD_FAILURE() << "pipe failed";
+      return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      body([&](const std::string& report) {
+        ssize_t ignored = write(fds[1], report.data(), report.size());
+        (void)ignored;
+        close(fds[1]);
+        for (;;) pause();
+      });
+      _exit(1);  // the body did not report
+    }
+    close(fds[1]);
+    std::string report;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) report.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended on its own";
+    return report;
+  }
+
+  TempDir dir_;
+  std::string path_ = dir_.File("prefs.db");
+  std::vector<std::string> log_;
+};
+
+TEST_F(SqlitePrefsTest, WriteSurvivesSigkillRightAfterIt) {
+  const std::string report = RunChildThenKill([&](const ReportAndWait& reportAndWait) {
+    auto prefs = OpenSqlitePrefs(path_, {});
+    prefs->SetInt("coins", 41);
+    prefs->SetFloat("volume", 0.25f);
+    prefs->SetInt("coins", 42);
+    prefs->SetInt("gone", 1);
+    prefs->DeleteKey("gone");
+    reportAndWait("written");
+  });
+  ASSERT_EQ(report, "written");
+  EXPECT_TRUE(fs::exists(path_ + "-wal")) << "the kill should leave the log to be recovered";
+  auto prefs = Open();
+  ExpectHolds(*prefs, "coins", 42);
+  ExpectHolds(*prefs, "volume", 0.25f);
+  ExpectHolds(*prefs, "gone", std::nullopt);
+  EXPECT_TRUE(log_.empty());
+}
+
+// While the file refuses writes, values are still read back and one line
+// says so; the next Flush that works saves them all, with one more line.
+TEST_F(SqlitePrefsTest, WritesTheFileRefusedAreSavedByALaterFlush) {
+  const std::string report = RunChildThenKill([&](const ReportAndWait& reportAndWait) {
+    std::vector<std::string> lines;
+    auto prefs = OpenSqlitePrefs(path_, [&](const std::string& line) { lines.push_back(line); });
+    prefs->SetInt("before", 1);
+    // No byte may be written to any file: every write fails with EFBIG.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit saved = limit;
+    limit.rlim_cur = 1;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    prefs->SetInt("during", 2);
+    prefs->SetFloat("before", 1.5f);
+    prefs->Flush();
+    std::string out = std::to_string(lines.size()) + " " + std::to_string(prefs->GetInt("during")) + " " +
+                      std::to_string(prefs->GetFloat("before")) + "\n";
+    setrlimit(RLIMIT_FSIZE, &saved);
+    prefs->Flush();
+    for (const std::string& line : lines) out += line + "\n";
+    reportAndWait(out);
+  });
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(report.substr(0, report.find('\n')), "1 2 1.500000");
+  EXPECT_NE(report.find("could not save to " + path_), std::string::npos) << report;
+  EXPECT_NE(report.find("saving to " + path_ + " works again"), std::string::npos) << report;
+  auto prefs = Open();
+  ExpectHolds(*prefs, "during", 2);
+  ExpectHolds(*prefs, "before", 1.5f);
+}
+
+std::set<std::string> AsideFiles(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("prefs.db.corrupt-", 0) == 0) names.insert(name);
+  }
+  return names;
+}
+
+TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
+  auto realStore = [&](const std::string& sql) {
+    auto prefs = Open();
+    for (int i = 0; i < 400; ++i) prefs->SetInt("key" + std::to_string(i), i);
+    prefs.reset();
+    if (!sql.empty()) {
+      ASSERT_EQ(RunSqlOnFile(path_, sql), "");
+    }
+  };
+  // The change `sql` makes is only in the -wal: SQLite must not fold it into
+  // the refused file when the store lets go of it.
+  auto crashedStore = [&](const std::string& sql) {
+    auto prefs = Open();
+    prefs->SetInt("key1", 1);
+    ASSERT_EQ(RunSqlOnFile(path_, sql), "");
+    const std::string copy = dir_.File("copy");
+    fs::copy_file(path_, copy);
+    fs::copy_file(path_ + "-wal", copy + "-wal");
+    prefs.reset();
+    fs::rename(copy, path_);
+    fs::rename(copy + "-wal", path_ + "-wal");
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"random bytes", [&] { WriteBytes(path_, RandomBytes(8192, 1)); }, "cannot be read"},
+      {"random bytes with a -wal beside them",
+       [&] {
+         WriteBytes(path_, RandomBytes(4096, 2));
+         WriteBytes(path_ + "-wal", RandomBytes(1000, 3));
+       },
+       "cannot be read"},
+      {"truncated store",
+       [&] {
+         realStore("");
+         fs::resize_file(path_, fs::file_size(path_) / 2);
+       },
+       "cannot be read"},
+      {"newer format, still in its -wal as a crash leaves it",
+       [&] { crashedStore("PRAGMA user_version = 2"); }, "newer version of the game (format 2)"},
+      {"table of another shape",
+       [&] {
+         ASSERT_EQ(
+             RunSqlOnFile(path_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA user_version = 1"),
+             "");
+       },
+       "expected shape"},
+      {"another program's database", [&] { ASSERT_EQ(RunSqlOnFile(path_, "CREATE TABLE scores(x)"), ""); },
+       "not a preference store"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_ + suffix);
+    c.make();
+    const std::string bytes = ReadBytes(path_);
+    const bool hadWal = fs::exists(path_ + "-wal");
+    const std::string walBytes = ReadBytes(path_ + "-wal");
+    const std::set<std::string> before = AsideFiles(dir_.path());
+    log_.clear();
+
+    auto prefs = Open();
+
+    std::set<std::string> added;
+    for (const std::string& name : AsideFiles(dir_.path())) {
+      if (!before.count(name) && name.find("-wal") == std::string::npos &&
+          name.find("-shm") == std::string::npos) {
+        added.insert(name);
+      }
+    }
+    ASSERT_EQ(added.size(), 1u) << "one new file aside, none overwritten";
+    const std::string aside = dir_.File(*added.begin());
+    // Compared as a bool: a dump of a binary file helps no one.
+    EXPECT_TRUE(ReadBytes(aside) == bytes) << "the moved file keeps its bytes";
+    if (hadWal) {
+      EXPECT_TRUE(ReadBytes(aside + "-wal") == walBytes) << "its -wal moves along";
+    }
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find(path_ + " "), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find("moved it to " + aside), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find(c.says), std::string::npos) << log_[0];
+
+    ExpectHolds(*prefs, "key1", std::nullopt);
+    prefs->SetInt("after", 5);
+    prefs.reset();
+    prefs = Open();
+    ExpectHolds(*prefs, "after", 5);
+    EXPECT_EQ(log_.size(), 1u) << "the fresh store opens quietly";
+  }
+}
+
+TEST_F(SqlitePrefsTest, NoPlaceForAFileFallsBackToMemory) {
+  WriteBytes(dir_.File("blocker"), "a file where a folder should be");
+  fs::create_directory(dir_.File("folder"));
+  const std::vector<std::pair<std::string, const char*>> cases = {
+      {dir_.File("blocker") + "/prefs.db", "cannot create"},
+      {dir_.File("folder"), "not a regular file"},
+  };
+  for (const auto& [path, says] : cases) {
+    SCOPED_TRACE(path);
+    log_.clear();
+    auto prefs = Open(path);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find(path), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find(says), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find("in memory"), std::string::npos) << log_[0];
+    prefs->SetInt("coins", 3);
+    ExpectHolds(*prefs, "coins", 3);
+    prefs->Flush();
+  }
+  EXPECT_EQ(ReadBytes(dir_.File("blocker")), "a file where a folder should be");
+  EXPECT_TRUE(fs::is_empty(dir_.File("folder")));
+}
+
+// Someone edited the file: what does not fit reads clamped, never wraps.
+TEST_F(SqlitePrefsTest, EditedValuesOutOfRangeReadClamped) {
+  Open()->SetInt("seed", 1);
+  ASSERT_EQ(RunSqlOnFile(path_,
+                         "INSERT INTO prefs VALUES"
+                         "('big', 0, 9000000000), ('small', 0, -9000000000), ('huge real', 0, 1e300),"
+                         "('fraction', 0, -2.9), ('text', 0, 'abc'), ('null', 0, NULL),"
+                         "('float big', 1, 1e300), ('float small', 1, -1e300), ('float text', 1, 'x'),"
+                         "('float int', 1, 3), ('unknown kind', 7, 1)"),
+            "");
+  const std::vector<std::pair<const char*, std::optional<Value>>> cases = {
+      {"big", INT_MAX},     {"small", INT_MIN},  {"huge real", INT_MAX},         {"fraction", -2},
+      {"text", 0},          {"null", 0},         {"float big", FLT_MAX},         {"float small", -FLT_MAX},
+      {"float text", 0.0f}, {"float int", 3.0f}, {"unknown kind", std::nullopt}, {"seed", 1},
+  };
+  auto prefs = Open();
+  for (const auto& [key, want] : cases) {
+    SCOPED_TRACE(key);
+    ExpectHolds(*prefs, key, want);
+  }
+  prefs->SetInt("unknown kind", 4);
+  prefs.reset();
+  ExpectHolds(*Open(), "unknown kind", 4);
+  EXPECT_TRUE(log_.empty());
+}
+
+}  // namespace
+}  // namespace fr
