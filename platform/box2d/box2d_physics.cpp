@@ -121,8 +121,16 @@ struct Body {
   std::vector<Link> chain;
   Vec2 scale{1, 1};
   float z = 0;
-  float minExtent = 0;    // metres: the thinnest shape, to tell when CCD is needed
-  b2Vec2 written;         // the position last written into the object
+  float minExtent = 0;  // metres: the thinnest shape, to tell when CCD is needed
+  b2Vec2 written;       // the position last written into the object
+  // The parent's world transform, inverted, while `chain` holds: writing a
+  // body's position back is then one multiply.
+  Affine parentInverse;
+  bool rooted = true;
+  // The Rigidbody2D velocity last written back; while the game leaves it so,
+  // Box2D's own velocity carries on (setting it would keep a creeping body
+  // from ever falling asleep).
+  Vec2 velocity{NAN, NAN};
   std::size_t index = 0;  // in Box2DPhysics::bodies_
 };
 
@@ -149,14 +157,27 @@ float ShapeCircle(const Collider2D& c, Vec2 scale, b2CircleShape& shape) {
   return 2 * shape.m_radius;
 }
 
+// Wakes every body that may touch the boxes it is asked about.
+class Waker final : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* f) override {
+    f->GetBody()->SetAwake(true);  // does nothing to a static body
+    return true;
+  }
+};
+
+void WakeTouching(b2Body* body) {
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
 class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
  public:
   Box2DPhysics() : world_(b2Vec2(0, -kBox2DGravity * kToMetres)) {
     world_.SetContactListener(this);
-    // A sleeping body stops noticing walls that appear or move onto it;
-    // the game has a few dozen bodies, so keeping them awake is cheap.
-    world_.SetAllowSleeping(false);
-    world_.SetContinuousPhysics(true);
+    // Resting bodies and still triggers sleep, which makes them nearly free.
+    // Box2D only looks at a contact when one side is awake, so whatever moves
+    // or changes a body wakes what it may touch (see Wake).
+    world_.SetAllowSleeping(true);
     pending_.reserve(64);
   }
 
@@ -174,6 +195,7 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
     CreateFixture(*b, *f);
     b->fixtures.push_back(std::move(f));
     ApplyType(*b);
+    Wake(*b);
   }
 
   void Remove(Collider2D& c) override {
@@ -184,6 +206,8 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
     // may be handed out later.
     std::erase_if(pending_, [&c](const Contact& k) { return k.a == &c || k.b == &c; });
     Body* b = f->body;
+    // What rested against it may now fall or move on.
+    WakeTouching(b->body);
     // Box2D ends the touching contacts of what it destroys; a removed
     // collider reports no exit, so those are not recorded.
     muted_ = true;
@@ -204,7 +228,12 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
   }
 
   void Step(float dt, std::vector<Contact>& out) override {
-    for (auto& b : bodies_) Prepare(*b, dt);
+    bool anyFast = false;
+    for (auto& b : bodies_) anyFast |= Prepare(*b, dt);
+    // Sweeping costs a time-of-impact search per contact near a dynamic
+    // body; it is only needed when something crosses more than half its
+    // own thickness in one step (see Prepare).
+    world_.SetContinuousPhysics(anyFast);
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     for (auto& b : bodies_)
       if (b->rigidbody) WriteBack(*b);
@@ -232,6 +261,7 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
     b.z = p.z;
     b.written = p.position;
     Snapshot(o, b.chain);
+    CacheParent(b);
 
     b2BodyDef def;
     if (b.rigidbody)
@@ -309,26 +339,52 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
   // again then, so their exits are kept (they go out with that step).
   void ApplyType(Body& b) {
     const b2BodyType want = WantedType(b);
-    if (b.body->GetType() != want) b.body->SetType(want);
+    if (b.body->GetType() != want) {
+      WakeTouching(b.body);
+      b.body->SetType(want);
+    }
     b.body->SetGravityScale(b.rigidbody ? b.rigidbody->gravityScale : 0);
   }
 
+  // After a body changed (moved, reshaped, got a fixture): a dynamic one is
+  // woken itself; a static one wakes whatever its fixtures now overlap.
+  void Wake(Body& b) {
+    if (b.body->GetType() != b2_staticBody) {
+      b.body->SetAwake(true);
+      return;
+    }
+    Waker waker;
+    for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext())
+      world_.QueryAABB(&waker, f->GetAABB(0));
+  }
+
+  static void CacheParent(Body& b) {
+    const Object* parent = b.object->parent();
+    b.rooted = parent == nullptr;
+    if (parent) b.parentInverse = parent->WorldMatrix().Inverse();
+  }
+
   // Moves the body to its object when the object was moved by anything but
-  // this backend, and hands a Rigidbody2D's velocity to Box2D.
-  void Prepare(Body& b, float dt) {
+  // this backend, and hands a Rigidbody2D's velocity to Box2D. Returns
+  // whether the body is fast enough to need sweeping this step.
+  bool Prepare(Body& b, float dt) {
     if (ChainChanged(*b.object, b.chain)) Teleport(b);
     Rigidbody2D* rb = b.rigidbody;
-    if (!rb) return;
+    if (!rb) return false;
     if ((b.body->GetType() == b2_kinematicBody) != rb->kinematic) ApplyType(b);
     const b2Vec2 v = ToMetres(rb->velocity);
-    b.body->SetLinearVelocity(v);
-    b.body->SetGravityScale(rb->gravityScale);
-    // Box2D already sweeps dynamic bodies against static ones; a body that
-    // crosses more than half its own thickness in a step is also swept
-    // against other bodies.
-    const float travel = v.LengthSquared() * dt * dt;
+    if (!(rb->velocity == b.velocity)) b.body->SetLinearVelocity(v);  // wakes the body unless v is zero
+    if (b.body->GetGravityScale() != rb->gravityScale) {
+      b.body->SetGravityScale(rb->gravityScale);
+      b.body->SetAwake(true);
+    }
+    // Moving less than half its thickness per step, a body cannot get its
+    // middle past a wall's face, so it is pushed back out the way it came.
+    // Faster ones are swept, against other bodies too (bullets).
+    const float travel = b.body->GetLinearVelocity().LengthSquared() * dt * dt;
     const bool fast = travel > 0.25f * b.minExtent * b.minExtent;
     if (fast != b.body->IsBullet()) b.body->SetBullet(fast);
+    return fast;
   }
 
   void Teleport(Body& b) {
@@ -341,22 +397,29 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
       b.minExtent = extent;
       b.body->ResetMassData();
     }
+    // A wall moving away must let go of what slept against it.
+    if (b.body->GetType() == b2_staticBody) WakeTouching(b.body);
     // Also refreshes the fixtures' broad-phase boxes after a reshape.
     b.body->SetTransform(p.position, p.angle);
+    Wake(b);
     b.z = p.z;
     b.written = p.position;
     Snapshot(*b.object, b.chain);
+    CacheParent(b);
   }
 
   void WriteBack(Body& b) {
     const b2Vec2& p = b.body->GetPosition();
     if (p != b.written) {
+      // What Object::SetPosition does, with the parent's inverse cached:
+      // Prepare has just checked that no transform above the body changed.
       const Vec2 u = ToUnits(p);
-      b.object->SetPosition({u.x, u.y, b.z});
+      const Vec3 world{u.x, u.y, b.z};
+      b.object->localPosition = b.rooted ? world : b.parentInverse.Apply(world);
       b.written = p;
-      Snapshot(*b.object, b.chain);
+      b.chain.front().position = b.object->localPosition;
     }
-    b.rigidbody->velocity = ToUnits(b.body->GetLinearVelocity());
+    b.rigidbody->velocity = b.velocity = ToUnits(b.body->GetLinearVelocity());
   }
 
   static Collider2D* ColliderOf(b2Fixture* f) {

@@ -8,6 +8,13 @@
 // Gravity pulls down (-y) at 9.81 m/s^2 (981 world units/s^2) times each
 // body's Rigidbody2D::gravityScale; the game's bodies use 0, so nothing
 // falls unless it asks to.
+//
+// Contacts reported: trigger enter and exit per pair of colliders (an object
+// with two colliders touching a third makes two pairs), solid-solid enter,
+// 3D trigger enter. What never meets, as in Box2D: a kinematic body and
+// anything without a body of its own that is solid (walls), two objects
+// without bodies that both have a solid collider, and a 3D solid pair has no
+// callback (it still blocks).
 #pragma once
 
 #include <memory>

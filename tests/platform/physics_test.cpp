@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct Crossed {
   const char* name;
   std::function<Object&(World&)> build;
 };
+
+void PrintTo(const Crossed& c, std::ostream* os) { *os << c.name; }
 
 class TriggerCrossing : public testing::TestWithParam<Crossed> {};
 
@@ -208,6 +211,103 @@ TEST(Bodies, ScalingAColliderReshapesIt) {
   zone.localScale = {1, 1, 1};
   w.Frames(5);
   EXPECT_EQ(seen, (Seen{"enter:zone", "exit:zone"}));
+}
+
+// Still things fall asleep in Box2D after half a second; whatever changes
+// around them must still be noticed. The icon (a trigger) and everything
+// else sit still for two seconds before the change.
+TEST(Sleep, ChangesAroundStillThingsAreNoticed) {
+  struct Case {
+    const char* name;
+    Vec3 wallAt;
+    bool wallHidden;
+    std::function<void(Object& wall, Object& icon)> change;
+    Seen expected;
+  };
+  const Case cases[] = {
+      {"icon moved onto a wall",
+       {300, 0},
+       false,
+       [](Object&, Object& icon) { icon.localPosition.x = 300; },
+       {"enter:wall"}},
+      {"wall shown over the icon",
+       {0, 0},
+       true,
+       [](Object& wall, Object&) { wall.SetActive(true); },
+       {"enter:wall"}},
+      {"wall moved onto the icon",
+       {300, 0},
+       false,
+       [](Object& wall, Object&) { wall.localPosition.x = 0; },
+       {"enter:wall"}},
+      {"wall moved off the icon",
+       {0, 0},
+       false,
+       [](Object& wall, Object&) { wall.localPosition.x = 300; },
+       {"enter:wall", "exit:wall"}},
+      {"wall grown onto the icon",
+       {150, 0},
+       false,
+       [](Object& wall, Object&) {
+         wall.localScale = {4, 4, 1};
+       },
+       {"enter:wall"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Object& wall = w.Make("wall", c.wallAt);
+    wall.Add<BoxCollider2D>(Vec2{100, 100});
+    wall.SetActive(!c.wallHidden);
+    Object& icon = w.Make("icon", {0, 0});
+    icon.Add<BoxCollider2D>(Vec2{40, 40}, true);
+    Seen seen;
+    icon.Add<Recorder>(&seen);
+    w.Frames(120);
+    c.change(wall, icon);
+    w.Frames(3);
+    EXPECT_EQ(seen, c.expected);
+  }
+}
+
+// A body that came to rest sleeps; a new velocity, gravity or a wall moves
+// it again.
+TEST(Sleep, ARestingBodyWakes) {
+  struct Case {
+    const char* name;
+    std::function<void(World&, Rigidbody2D&)> change;
+    Vec2 moved;  // which way it must go
+  };
+  const Case cases[] = {
+      {"velocity",
+       [](World&, Rigidbody2D& b) {
+         b.velocity = {-200, 0};
+       },
+       {-1, 0}},
+      {"gravity", [](World&, Rigidbody2D& b) { b.gravityScale = 1; }, {0, -1}},
+      // A wall that appears overlapping it pushes it out.
+      {"wall appears over it",
+       [](World& w, Rigidbody2D&) {
+         w.Make("wall", {-40, 0}).Add<BoxCollider2D>(Vec2{100, 100});
+       },
+       {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Object& crate = w.Make("crate", {0, 0});
+    crate.Add<BoxCollider2D>(Vec2{40, 40});
+    auto& body = crate.Add<Rigidbody2D>();
+    body.velocity = {50, 0};
+    w.Frames(10);
+    body.velocity = {};
+    w.Frames(120);
+    const Vec3 before = crate.position();
+    c.change(w, body);
+    w.Frames(15);
+    const Vec3 d = crate.position() - before;
+    EXPECT_GT(d.x * c.moved.x + d.y * c.moved.y, 5) << d.x << ", " << d.y;
+  }
 }
 
 // A mover is put onto a still thing after a few frames, then taken away.
