@@ -1,0 +1,325 @@
+#include "platform/desktop/desktop.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/sdl/sdl_renderer.h"
+
+namespace fr {
+namespace {
+
+void LogTo(const LogFn& log, const std::string& line) {
+  if (log)
+    log(line);
+  else
+    SDL_Log("%s", line.c_str());
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = char(std::tolower((unsigned char)c));
+  return out;
+}
+
+}  // namespace
+
+// ---- the device
+
+DesktopHost::DesktopHost(std::string languageOverride, LogFn log)
+    : override_(std::move(languageOverride)), log_(std::move(log)) {}
+
+void DesktopHost::Note(const std::string& line) const { LogTo(log_, line); }
+
+std::string DesktopHost::LanguageName(std::string_view isoCode) {
+  static const std::map<std::string, std::string, std::less<>> kNames = {
+      {"af", "Afrikaans"},     {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+      {"ca", "Catalan"},       {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},
+      {"el", "Greek"},         {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},
+      {"eu", "Basque"},        {"fi", "Finnish"},    {"fo", "Faroese"},    {"fr", "French"},
+      {"he", "Hebrew"},        {"hu", "Hungarian"},  {"id", "Indonesian"}, {"is", "Icelandic"},
+      {"it", "Italian"},       {"ja", "Japanese"},   {"ko", "Korean"},     {"lt", "Lithuanian"},
+      {"lv", "Latvian"},       {"nb", "Norwegian"},  {"nl", "Dutch"},      {"nn", "Norwegian"},
+      {"no", "Norwegian"},     {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
+      {"ru", "Russian"},       {"sk", "Slovak"},     {"sl", "Slovenian"},  {"sr", "SerboCroatian"},
+      {"hr", "SerboCroatian"}, {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},
+      {"uk", "Ukrainian"},     {"vi", "Vietnamese"}, {"zh", "Chinese"},
+  };
+  // "pt_BR", "zh-Hans": only the language part matters.
+  const std::string code = Lower(isoCode.substr(0, isoCode.find_first_of("_-.@")));
+  auto it = kNames.find(code);
+  return it == kNames.end() ? "Unknown" : it->second;
+}
+
+std::string DesktopHost::Language() {
+  if (!override_.empty()) {
+    const std::string named = LanguageName(override_);
+    return named == "Unknown" ? override_ : named;
+  }
+  if (cached_.empty()) {
+    cached_ = "Unknown";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+      if (locales[0].language) cached_ = LanguageName(locales[0].language);
+      SDL_free(locales);
+    }
+  }
+  return cached_;
+}
+
+bool DesktopHost::IsWebAddress(std::string_view url) {
+  if (url.size() > 2048) return false;
+  const std::string lower = Lower(url);
+  std::size_t rest = 0;
+  if (lower.rfind("https://", 0) == 0)
+    rest = 8;
+  else if (lower.rfind("http://", 0) == 0)
+    rest = 7;
+  else
+    return false;
+  if (url.size() == rest) return false;
+  // No spaces or control characters: the address goes to another program.
+  return std::none_of(url.begin(), url.end(), [](char c) { return (unsigned char)c <= 0x20 || c == 0x7f; });
+}
+
+void DesktopHost::OpenURL(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    // The address itself stays out of the log; it may carry anything.
+    Note("OpenURL: refused an address that is not http or https");
+    return;
+  }
+  // SDL hands the address to the desktop's opener directly, with no shell.
+  if (SDL_OpenURL(url.c_str()) != 0)
+    Note(std::string("OpenURL: no browser could be started: ") + SDL_GetError());
+}
+
+std::unique_ptr<Host> MakeDesktopHost(std::string languageOverride, LogFn log) {
+  return std::make_unique<DesktopHost>(std::move(languageOverride), std::move(log));
+}
+
+// ---- sound
+
+MixerAudio::MixerAudio(LogFn log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    LogTo(log, std::string("no sound: the audio system would not start (") + SDL_GetError() + ")");
+    return;
+  }
+  if (Mix_OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    LogTo(log, std::string("no sound: no audio device could be opened (") + Mix_GetError() + ")");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_QuerySpec(&frequency_, &format_, &channels_);
+  Mix_AllocateChannels(16);
+  open_ = true;
+}
+
+MixerAudio::~MixerAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [id, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::Convert(const SoundClip& clip) {
+  std::vector<float> samples(clip.samples.size());
+  std::transform(clip.samples.begin(), clip.samples.end(), samples.begin(),
+                 [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(AUDIO_F32SYS, 1, SoundClip::kSampleRate, format_, Uint8(channels_), frequency_);
+  if (!stream) return nullptr;
+  Mix_Chunk* chunk = nullptr;
+  if (SDL_AudioStreamPut(stream, samples.data(), int(samples.size() * sizeof(float))) == 0 &&
+      SDL_AudioStreamFlush(stream) == 0) {
+    const int bytes = SDL_AudioStreamAvailable(stream);
+    auto* buffer = static_cast<Uint8*>(bytes > 0 ? SDL_malloc(std::size_t(bytes)) : nullptr);
+    const int got = buffer ? SDL_AudioStreamGet(stream, buffer, bytes) : -1;
+    if (got > 0) {
+      // Built as SDL_mixer's own loaders build chunks, so Mix_FreeChunk
+      // releases the samples too.
+      chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+      if (chunk) {
+        chunk->allocated = 1;
+        chunk->abuf = buffer;
+        chunk->alen = Uint32(got);
+        chunk->volume = MIX_MAX_VOLUME;
+        buffer = nullptr;
+      }
+    }
+    SDL_free(buffer);
+  }
+  SDL_FreeAudioStream(stream);
+  return chunk;
+}
+
+void MixerAudio::Play(const ClipRef& clip, float volume) {
+  if (!clip || clip->samples.empty()) return;
+  if (!open_) {
+    silent.Play(clip, volume);
+    return;
+  }
+  auto it = chunks_.find(clip->id);
+  if (it == chunks_.end()) it = chunks_.emplace(clip->id, Convert(*clip)).first;
+  if (!it->second) return;
+  int channel = Mix_GroupAvailable(-1);
+  if (channel < 0) {
+    // All channels busy: the oldest sound makes way for the new one.
+    channel = Mix_GroupOldest(-1);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+  }
+  const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+  Mix_Volume(channel, int(std::lround(v * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(channel, it->second, 0);
+}
+
+std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log) { return std::make_unique<MixerAudio>(std::move(log)); }
+
+// ---- the window
+
+namespace {
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlDraw> draw;
+  bool videoUp = false;
+  ~Window() {
+    draw.reset();  // its textures belong to the renderer
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+bool Open(Window& w, const DesktopOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window, no display available (") + SDL_GetError() + ")";
+    return false;
+  }
+  w.videoUp = true;
+  // With no display SDL falls back to a driver that draws nowhere; a game
+  // nobody can see is no game, unless that driver was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !(wanted && std::strcmp(wanted, driver) == 0)) {
+    error = "cannot open a window: no display available (is DISPLAY or WAYLAND_DISPLAY set?)";
+    return false;
+  }
+  // The first click on an unfocused window is a press in the game too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w.window = SDL_CreateWindow("Facility Run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(320, options.width), std::max(180, options.height), flags);
+  if (!w.window) {
+    error = std::string("cannot open a window (") + SDL_GetError() + ")";
+    return false;
+  }
+  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | vsync);
+  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!w.renderer) {
+    error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+    return false;
+  }
+  w.draw = SdlDraw::Create(w.renderer, error);
+  return w.draw != nullptr;
+}
+
+// A mouse position in window coordinates -> canvas coordinates. The window
+// and its drawable can differ in size on high-density screens.
+Vec2 MouseToCanvas(const Window& w, int mx, int my) {
+  int winW = 1, winH = 1, outW = 1, outH = 1;
+  SDL_GetWindowSize(w.window, &winW, &winH);
+  SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+  const float px = float(mx) * float(outW) / float(std::max(1, winW));
+  const float py = float(my) * float(outH) / float(std::max(1, winH));
+  return Letterbox::Fit(outW, outH).ToCanvas(px, py);
+}
+
+}  // namespace
+
+bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& error) {
+  Window w;
+  if (!Open(w, options, error)) return false;
+
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(w.renderer, &info);
+  const bool vsynced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  const double period = 1.0 / std::max(1, engine.frameRate());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double elapsed = period;
+  DrawList list;
+  bool running = true;
+  for (std::uint64_t frame = 0; running && (options.maxFrames == 0 || frame < options.maxFrames); ++frame) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          running = false;
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+            const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          }
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT)
+            engine.PointerDown(MouseToCanvas(w, e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT) engine.PointerUp(MouseToCanvas(w, e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          engine.PointerMove(MouseToCanvas(w, e.motion.x, e.motion.y));
+          break;
+        case SDL_WINDOWEVENT:
+          // A press must not outlive the window losing the mouse (alt-tab
+          // mid-drag), or the game would think it still held.
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine.pointerHeld())
+            engine.PointerUp(engine.pointerPosition());
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          w.draw->DropCaches();
+          break;
+        default:
+          break;
+      }
+    }
+    if (!running) break;
+
+    // A long stall (a dragged window, a debugger) is not played as one huge step.
+    engine.StepFrameSeconds(std::min(elapsed, 0.25));
+
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+    engine.BuildDrawList(list);
+    w.draw->Draw(list, outW, outH);
+    SDL_RenderPresent(w.renderer);
+
+    // Without a working vsync (none offered, a minimised window, some
+    // virtual displays) the loop would spin; pace it to the frame rate.
+    const bool hidden = (SDL_GetWindowFlags(w.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    const double floor = (!vsynced || hidden) ? period : 1.0 / 240;
+    double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
+    if (spent < floor) SDL_Delay(Uint32((floor - spent) * 1000));
+    const Uint64 now = SDL_GetPerformanceCounter();
+    elapsed = double(now - last) / frequency;
+    last = now;
+  }
+  return true;
+}
+
+}  // namespace fr

@@ -1,0 +1,80 @@
+// The desktop backend: an SDL2 window with the mouse as the touch pointer,
+// the system's language and web browser, and sound through SDL2_mixer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+
+struct Mix_Chunk;
+
+namespace fr {
+
+using LogFn = std::function<void(const std::string&)>;
+
+struct DesktopOptions {
+  int width = kDesignWidth, height = kDesignHeight;  // the window at start
+  bool fullscreen = false;
+  bool vsync = true;
+  // Stops after this many frames (0: when the window is closed); for
+  // trying the window out under a virtual display.
+  std::uint64_t maxFrames = 0;
+};
+
+// Opens the window and plays until it is closed. False with one line in
+// `error` when there is no display or nothing to draw with.
+bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& error);
+
+class DesktopHost : public Host {
+ public:
+  // `languageOverride` (an English language name or an ISO code such as
+  // "ru") wins over the system's preferred languages.
+  explicit DesktopHost(std::string languageOverride = "", LogFn log = {});
+  std::string Language() override;
+  // Only http and https addresses are handed to the browser.
+  void OpenURL(const std::string& url) override;
+
+  // "en" -> "English"; "Unknown" for codes the table lacks.
+  static std::string LanguageName(std::string_view isoCode);
+  static bool IsWebAddress(std::string_view url);
+
+ private:
+  void Note(const std::string& line) const;
+  std::string override_, cached_;
+  LogFn log_;
+};
+
+// Sound on the system's audio device. Each clip is converted to the device's
+// format once, on first play. Without a device it stays silent (one log
+// line) and writes down what it was asked to play.
+class MixerAudio : public AudioOut {
+ public:
+  explicit MixerAudio(LogFn log = {});
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  void Play(const ClipRef& clip, float volume) override;
+  bool open() const { return open_; }
+  std::size_t clipsConverted() const { return chunks_.size(); }
+
+  RecordingAudio silent;  // what was played while there is no device
+
+ private:
+  Mix_Chunk* Convert(const SoundClip& clip);
+  bool open_ = false;
+  int frequency_ = 0, channels_ = 0;
+  std::uint16_t format_ = 0;
+  std::map<std::uint64_t, Mix_Chunk*> chunks_;  // by clip id; null when it could not be made
+};
+
+std::unique_ptr<Host> MakeDesktopHost(std::string languageOverride = "", LogFn log = {});
+std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log = {});
+
+}  // namespace fr

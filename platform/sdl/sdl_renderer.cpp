@@ -1,0 +1,433 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <utility>
+
+#include "platform/graphics.h"
+
+namespace fr {
+namespace {
+
+// Every language the game ships must be drawable with the one font: Latin,
+// Polish, Cyrillic and Chinese.
+constexpr FcChar32 kNeededChars[] = {U'A', U'ł', U'Ж', U'中', U'载'};
+
+// Larger pictures are stretched from this size rather than rasterised huge.
+constexpr int kMaxPicturePixels = 4096;
+
+Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+bool CoversGameText(FcPattern* font) {
+  FcCharSet* chars = nullptr;
+  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+  for (FcChar32 c : kNeededChars)
+    if (!FcCharSetHasChar(chars, c)) return false;
+  return true;
+}
+
+bool TakeFile(FcPattern* font, FontFile& out) {
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) return false;
+  int index = 0;
+  FcPatternGetInteger(font, FC_INDEX, 0, &index);
+  out.path = reinterpret_cast<const char*>(file);
+  out.index = index;
+  return true;
+}
+
+FontFile SearchFont(std::string& error) {
+  FontFile found;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) {
+    error = "fontconfig could not load its configuration; install the package fonts-wqy-microhei";
+    return found;
+  }
+  // The font the game is drawn with, when it is there.
+  if (FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei"))) {
+    FcConfigSubstitute(config, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result;
+    if (FcPattern* match = FcFontMatch(config, want, &result)) {
+      // FcFontMatch always answers with something; only take it when it
+      // really has the glyphs.
+      if (CoversGameText(match)) TakeFile(match, found);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(want);
+  }
+  // Otherwise any installed font that covers every language.
+  if (found.path.empty()) {
+    FcPattern* want = FcPatternCreate();
+    FcCharSet* chars = FcCharSetCreate();
+    for (FcChar32 c : kNeededChars) FcCharSetAddChar(chars, c);
+    FcPatternAddCharSet(want, FC_CHARSET, chars);
+    FcPatternAddBool(want, FC_SCALABLE, FcTrue);
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_CHARSET, nullptr);
+    if (FcFontSet* fonts = FcFontList(config, want, fields)) {
+      for (int i = 0; i < fonts->nfont && found.path.empty(); ++i)
+        if (CoversGameText(fonts->fonts[i])) TakeFile(fonts->fonts[i], found);
+      FcFontSetDestroy(fonts);
+    }
+    FcObjectSetDestroy(fields);
+    FcCharSetDestroy(chars);
+    FcPatternDestroy(want);
+  }
+  FcConfigDestroy(config);
+  if (found.path.empty())
+    error =
+        "no font with Chinese, Cyrillic and Polish glyphs found (looked for WenQuanYi Micro Hei "
+        "through fontconfig); install the package fonts-wqy-microhei";
+  return found;
+}
+
+// A word that may not be broken across lines: one with no Chinese in it.
+// SDL_ttf breaks a line inside a word only when the word alone is too long,
+// which is fine for Chinese (no spaces) and unreadable for everything else.
+bool Unbreakable(const std::string& word) {
+  return std::none_of(word.begin(), word.end(), [](char c) { return (unsigned char)c >= 0xE0; });
+}
+
+int TextWidth(TTF_Font* font, const std::string& s) {
+  int w = 0, h = 0;
+  if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> out(1);
+  for (char c : s) {
+    if (c == sep)
+      out.emplace_back();
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+Letterbox Letterbox::Fit(int outW, int outH) {
+  Letterbox b;
+  if (outW <= 0 || outH <= 0) return b;
+  b.scale = std::min(float(outW) / kDesignWidth, float(outH) / kDesignHeight);
+  b.offsetX = (outW - kDesignWidth * b.scale) / 2;
+  b.offsetY = (outH - kDesignHeight * b.scale) / 2;
+  return b;
+}
+
+Vec2 Letterbox::ToCanvas(float px, float py) const {
+  return {(px - offsetX) / scale - kDesignWidth / 2.0f, kDesignHeight / 2.0f - (py - offsetY) / scale};
+}
+
+FontFile FindGameFont(std::string& error) {
+  // fontconfig's scan is slow; the answer does not change while we run.
+  static const auto found = [] {
+    std::pair<FontFile, std::string> r;
+    r.first = SearchFont(r.second);
+    return r;
+  }();
+  if (found.first.path.empty()) error = found.second;
+  return found.first;
+}
+
+std::unique_ptr<SdlDraw> SdlDraw::Create(SDL_Renderer* renderer, std::string& error, const FontFile& font) {
+  FontFile file = font.path.empty() ? FindGameFont(error) : font;
+  if (file.path.empty()) return nullptr;
+  std::vector<unsigned char> data;
+  std::ifstream in(file.path, std::ios::binary | std::ios::ate);
+  if (in) {
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+      data.resize(std::size_t(size));
+      in.seekg(0);
+      if (!in.read(reinterpret_cast<char*>(data.data()), size)) data.clear();
+    }
+  }
+  if (data.empty()) {
+    error = "cannot read the font file " + file.path + "; install the package fonts-wqy-microhei";
+    return nullptr;
+  }
+  if (!renderer) {
+    error = "no SDL renderer to draw with";
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("SDL_ttf would not start: ") + TTF_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlDraw> draw(new SdlDraw(renderer, std::move(data), file.index));
+  if (!draw->FontAt(16)) {
+    error = "cannot open the font file " + file.path + " (" + TTF_GetError() +
+            "); install the package fonts-wqy-microhei";
+    return nullptr;
+  }
+  return draw;
+}
+
+SdlDraw::SdlDraw(SDL_Renderer* renderer, std::vector<unsigned char> fontData, int fontIndex)
+    : renderer_(renderer), fontData_(std::move(fontData)), fontIndex_(fontIndex) {}
+
+SdlDraw::~SdlDraw() {
+  DropCaches();
+  for (auto& [px, f] : fonts_) TTF_CloseFont(f.font);
+  TTF_Quit();
+}
+
+void SdlDraw::DropCaches() {
+  for (auto& [k, c] : text_)
+    if (c.texture) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : pictures_)
+    if (c.texture) SDL_DestroyTexture(c.texture);
+  text_.clear();
+  pictures_.clear();
+}
+
+void SdlDraw::Draw(const DrawList& list, int outW, int outH) {
+  ++frame_;
+  box_ = Letterbox::Fit(outW, outH);
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+
+  const int x0 = int(std::lround(box_.offsetX)), y0 = int(std::lround(box_.offsetY));
+  const SDL_Rect design{x0, y0, int(std::lround(box_.offsetX + kDesignWidth * box_.scale)) - x0,
+                        int(std::lround(box_.offsetY + kDesignHeight * box_.scale)) - y0};
+  SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g), Channel(list.clear.b), 255);
+  SDL_RenderFillRect(renderer_, &design);
+  // Nothing spills into the bars.
+  SDL_RenderSetClipRect(renderer_, &design);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  for (const DrawItem& item : list.items) {
+    if (item.w <= 0 || item.h <= 0 || item.color.a <= 0) continue;
+    switch (item.kind) {
+      case DrawItem::Kind::Rect:
+        DrawRect(item);
+        break;
+      case DrawItem::Kind::Picture:
+        DrawPicture(item);
+        break;
+      case DrawItem::Kind::Label:
+        DrawLabel(item);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Evict();
+  stats_.textCached = text_.size();
+  stats_.picturesCached = pictures_.size();
+  stats_.fontsOpen = fonts_.size();
+}
+
+namespace {
+
+// A design box in whole output pixels; neighbouring boxes share edges.
+SDL_Rect PixelBox(const Letterbox& b, const DrawItem& item) {
+  const int x0 = int(std::lround(b.offsetX + item.x * b.scale));
+  const int y0 = int(std::lround(b.offsetY + item.y * b.scale));
+  const int x1 = int(std::lround(b.offsetX + (item.x + item.w) * b.scale));
+  const int y1 = int(std::lround(b.offsetY + (item.y + item.h) * b.scale));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void SdlDraw::DrawRect(const DrawItem& item) {
+  const SDL_Color c{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
+                    Channel(item.color.a)};
+  if (std::fmod(item.angle, 360.0f) == 0) {
+    const SDL_Rect r = PixelBox(box_, item);
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
+    return;
+  }
+  // A turned rectangle: two triangles about the box's centre. On screen y
+  // points down, so this turns clockwise for a positive angle.
+  const float cx = box_.offsetX + (item.x + item.w / 2) * box_.scale;
+  const float cy = box_.offsetY + (item.y + item.h / 2) * box_.scale;
+  const float hw = item.w * box_.scale / 2, hh = item.h * box_.scale / 2;
+  const float rad = item.angle * float(M_PI) / 180, cs = std::cos(rad), sn = std::sin(rad);
+  const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const float x = corners[i][0], y = corners[i][1];
+    v[i].position = {cx + x * cs - y * sn, cy + x * sn + y * cs};
+    v[i].color = c;
+    v[i].tex_coord = {0, 0};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+const SdlDraw::Cached& SdlDraw::Picture(const DrawItem& item, int pw, int ph) {
+  const PictureKey key{item.art->id, pw, ph};
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) {
+    Cached c;
+    ++stats_.svgRenders;
+    SDL_RWops* rw = SDL_RWFromConstMem(item.art->svg.data(), int(item.art->svg.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (s) {
+      c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      c.w = s->w;
+      c.h = s->h;
+      SDL_FreeSurface(s);
+    }
+    if (!c.texture)
+      SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "picture %s could not be drawn: %s", item.art->name.c_str(),
+                  SDL_GetError());
+    else
+      SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    // A failure is kept too, so a broken picture is reported once, not every frame.
+    it = pictures_.emplace(key, c).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second;
+}
+
+void SdlDraw::DrawPicture(const DrawItem& item) {
+  if (!item.art) return;
+  const SDL_Rect dst = PixelBox(box_, item);
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const Cached& pic = Picture(item, std::min(dst.w, kMaxPicturePixels), std::min(dst.h, kMaxPicturePixels));
+  if (!pic.texture) return;
+  SDL_SetTextureColorMod(pic.texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+  SDL_SetTextureAlphaMod(pic.texture, Channel(item.color.a));
+  SDL_RenderCopyEx(renderer_, pic.texture, nullptr, &dst, item.angle, nullptr,
+                   item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+TTF_Font* SdlDraw::FontAt(int px) {
+  px = std::clamp(px, 1, 1000);
+  auto it = fonts_.find(px);
+  if (it == fonts_.end()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), int(fontData_.size()));
+    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, fontIndex_) : nullptr;
+    if (!f) return nullptr;
+    it = fonts_.emplace(px, Font{f, 0}).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.font;
+}
+
+// A quick test, without rasterising, of whether the text can fit its box at
+// this font size; a "yes" is confirmed by rendering.
+bool SdlDraw::Fits(TTF_Font* font, const TextKey& key) const {
+  const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+  int lines = 0;
+  for (const std::string& para : Split(key.text, '\n')) {
+    if (!key.wrap) {
+      if (TextWidth(font, para) > key.boxW) return false;
+      ++lines;
+      continue;
+    }
+    for (const std::string& word : Split(para, ' '))
+      if (Unbreakable(word) && TextWidth(font, word) > key.boxW) return false;
+    // Each paragraph takes at least its width over the box's width in lines.
+    const int w = TextWidth(font, para);
+    lines += std::max(1, (w + key.boxW - 1) / std::max(1, key.boxW));
+  }
+  return TTF_FontHeight(font) + (lines - 1) * lineSkip <= key.boxH;
+}
+
+const SdlDraw::Cached& SdlDraw::Label(const TextKey& key) {
+  auto it = text_.find(key);
+  if (it != text_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second;
+  }
+  Cached c;
+  SDL_Surface* surface = nullptr;
+  if (!key.text.empty()) {
+    ++stats_.textRenders;
+    // Step the size down until the text fits; at the smallest size it is
+    // drawn as it comes out, overflowing its box rather than vanishing.
+    for (int px = key.px;;) {
+      const bool last = px <= key.minPx;
+      TTF_Font* font = FontAt(px);
+      if (!font) break;
+      if (last || Fits(font, key)) {
+        TTF_SetFontWrappedAlign(font, key.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                       : TTF_WRAPPED_ALIGN_CENTER);
+        // Rendered white; the colour is applied when drawn, so a fading or
+        // tinted label is not rasterised again.
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                 key.wrap ? Uint32(std::max(1, key.boxW)) : 0);
+        if (!surface || last || (surface->w <= key.boxW && surface->h <= key.boxH)) break;
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+      }
+      px = std::max(key.minPx, px - std::max(1, px / 16));
+    }
+  }
+  if (surface) {
+    c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    c.w = surface->w;
+    c.h = surface->h;
+    SDL_FreeSurface(surface);
+    if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+  }
+  c.lastUsed = frame_;
+  return text_.emplace(key, c).first->second;
+}
+
+void SdlDraw::DrawLabel(const DrawItem& item) {
+  const SDL_Rect box = PixelBox(box_, item);
+  if (box.w <= 0 || box.h <= 0 || item.text.empty()) return;
+  const int px = std::max(1, int(std::lround(item.fontSize * box_.scale)));
+  const int minPx = std::clamp(int(std::lround(item.minSize * box_.scale)), 1, px);
+  const Cached& label = Label(TextKey{item.text, px, minPx, box.w, box.h, item.align, item.wrap});
+  if (!label.texture) return;
+  const int x = item.align == 0   ? box.x
+                : item.align == 2 ? box.x + box.w - label.w
+                                  : box.x + (box.w - label.w) / 2;
+  const SDL_Rect dst{x, box.y + (box.h - label.h) / 2, label.w, label.h};
+  SDL_SetTextureColorMod(label.texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+  SDL_SetTextureAlphaMod(label.texture, Channel(item.color.a));
+  // Turned about the box's centre, like the other items.
+  const SDL_Point centre{box.x + box.w / 2 - dst.x, box.y + box.h / 2 - dst.y};
+  SDL_RenderCopyEx(renderer_, label.texture, nullptr, &dst, item.angle, &centre,
+                   item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlDraw::Evict() {
+  auto stale = [this](std::uint64_t lastUsed) { return lastUsed + kEvictAfterFrames < frame_; };
+  for (auto it = text_.begin(); it != text_.end();) {
+    if (!stale(it->second.lastUsed)) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    it = text_.erase(it);
+  }
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (!stale(it->second.lastUsed)) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    it = pictures_.erase(it);
+  }
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (!stale(it->second.lastUsed)) {
+      ++it;
+      continue;
+    }
+    TTF_CloseFont(it->second.font);
+    it = fonts_.erase(it);
+  }
+}
+
+}  // namespace fr
