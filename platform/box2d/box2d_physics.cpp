@@ -205,6 +205,7 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
     // The engine may free the collider once it is out: nothing that names it
     // may be handed out later.
     std::erase_if(pending_, [&c](const Contact& k) { return k.a == &c || k.b == &c; });
+    std::erase_if(touching_, [f](const TouchingPair& t) { return t.a == f->fixture || t.b == f->fixture; });
     Body* b = f->body;
     // What rested against it may now fall or move on.
     WakeTouching(b->body);
@@ -237,6 +238,13 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     for (auto& b : bodies_)
       if (b->rigidbody) WriteBack(*b);
+    for (const TouchingPair& t : touching_) {
+      if (!t.a->IsSensor() && !t.b->IsSensor()) continue;
+      Collider2D* a = ColliderOf(t.a);
+      Collider2D* b = ColliderOf(t.b);
+      if (!(a->is3D && b->is3D)) pending_.push_back({Contact::Kind::TriggerExit2D, a, b});
+    }
+    touching_.clear();
     out.insert(out.end(), pending_.begin(), pending_.end());
     pending_.clear();
   }
@@ -334,14 +342,20 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
     return m;
   }
 
-  // Changing a body's type drops its contacts; Box2D finds them again on
-  // the next step. Trigger contacts that were touching end here and begin
-  // again then, so their exits are kept (they go out with that step).
+  // Changing a body's type drops its contacts and Box2D finds them again
+  // on the next step. A pair that was touching is not new: its second
+  // begin is swallowed, and if it does not begin again it has ended.
   void ApplyType(Body& b) {
     const b2BodyType want = WantedType(b);
     if (b.body->GetType() != want) {
-      WakeTouching(b.body);
+      for (b2ContactEdge* e = b.body->GetContactList(); e; e = e->next) {
+        e->other->SetAwake(true);
+        b2Contact* k = e->contact;
+        if (k->IsTouching()) touching_.push_back({k->GetFixtureA(), k->GetFixtureB()});
+      }
+      muted_ = true;
       b.body->SetType(want);
+      muted_ = false;
     }
     b.body->SetGravityScale(b.rigidbody ? b.rigidbody->gravityScale : 0);
   }
@@ -430,6 +444,13 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
     if (muted_) return;
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
+    auto same = std::find_if(touching_.begin(), touching_.end(), [fa, fb](const TouchingPair& t) {
+      return (t.a == fa && t.b == fb) || (t.a == fb && t.b == fa);
+    });
+    if (same != touching_.end()) {
+      touching_.erase(same);
+      return;
+    }
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
     const bool is3D = a->is3D && b->is3D;
@@ -454,9 +475,14 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
 
   b2World world_;
   std::vector<std::unique_ptr<Body>> bodies_;
-  // Contacts of this step, and exits left over from a body changing type
-  // since the last one.
+  // Contacts of this step.
   std::vector<Contact> pending_;
+  // Pairs that touched when their body changed type (see ApplyType).
+  struct TouchingPair {
+    b2Fixture* a;
+    b2Fixture* b;
+  };
+  std::vector<TouchingPair> touching_;
   bool muted_ = false;
 };
 

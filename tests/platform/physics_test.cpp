@@ -177,6 +177,41 @@ TEST(Bodies, AWallStopsAMovingBody) {
   }
 }
 
+// A trigger-only object without a body that gets a solid collider while
+// touching becomes a wall: its touching pair is not new (no second enter),
+// and a pair that walls cannot have any more ends.
+TEST(Bodies, ChangingKindKeepsTouchingPairs) {
+  struct Case {
+    const char* name;
+    bool otherSolid;
+    Seen expected;  // of the other object, through the change and after
+  };
+  const Case cases[] = {
+      {"trigger stays touching", false, {"enter:sign", "exit:sign"}},
+      {"two walls do not meet", true, {"enter:sign", "exit:sign"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Object& sign = w.Make("sign", {0, 0});
+    sign.Add<BoxCollider2D>(Vec2{60, 60}, true);
+    Object& other = w.Make("other", {0, 0});
+    other.Add<BoxCollider2D>(Vec2{40, 40}, !c.otherSolid);
+    Seen seen;
+    other.Add<Recorder>(&seen);
+    w.Frames(5);
+    ASSERT_EQ(seen, (Seen{"enter:sign"}));
+    sign.Add<BoxCollider2D>(Vec2{10, 10}).offset = {500, 0};  // out of reach
+    w.Frames(5);
+    if (!c.otherSolid) {
+      EXPECT_EQ(seen, (Seen{"enter:sign"}));
+      other.localPosition.x = -300;
+      w.Frames(5);
+    }
+    EXPECT_EQ(seen, c.expected);
+  }
+}
+
 TEST(Bodies, SettingThePositionOfABodyMovesIt) {
   World w;
   Object& walker = w.Make("walker", {0, 0, 5});
