@@ -89,7 +89,13 @@ void GameManager::NextScene() {
   } else {
     if (CurrentType == 3) {
       ScenePrefab3 = StoryManager ? StoryManager->GetScene() : nullptr;
-    } else {
+      if (!ScenePrefab3) {
+        // A story with nothing to offer must not stop the run.
+        engine().Log("the story has no scene to show: an ordinary scene instead");
+        CurrentType = 1;
+      }
+    }
+    if (CurrentType != 3) {
       int pick = GetScene(CurrentType);
       if (pick < 0 && CurrentType == 2) {
         // Only the previous unique scene is left: an ordinary one instead.

@@ -1,0 +1,17 @@
+# Writes a C++ source holding every SVG of content/art as a string, so the
+# program needs no files beside it. Run with -DART_DIR=... -DOUT=...
+file(GLOB svgs "${ART_DIR}/*.svg")
+list(SORT svgs)
+set(body "// Generated from content/art/*.svg at build time; edit the SVG files.\n#include \"content/art_data.h\"\n\nnamespace fr {\n\nconst std::vector<ArtFile>& ArtFiles() {\n  static const std::vector<ArtFile> files = {\n")
+foreach(svg IN LISTS svgs)
+  get_filename_component(name "${svg}" NAME_WE)
+  file(READ "${svg}" text)
+  string(FIND "${text}" ")svg\"" bad)
+  if(NOT bad EQUAL -1)
+    message(FATAL_ERROR "${svg} contains the sequence )svg\" and cannot be embedded")
+  endif()
+  string(APPEND body "      {\"${name}\", R\"svg(${text})svg\"},\n")
+endforeach()
+string(APPEND body "  };\n  return files;\n}\n\n}  // namespace fr\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)

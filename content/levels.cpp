@@ -1,7 +1,0 @@
-#include "content/levels.h"
-
-namespace fr {
-
-void RegisterLevels(Engine& /*engine*/) {}
-
-}  // namespace fr

@@ -1,0 +1,361 @@
+#include "content/rooms.h"
+
+#include "run/break_scene.h"
+#include "run/get_manager.h"
+#include "run/story_scenes.h"
+
+namespace fr::rooms {
+
+using kit::Texts;
+
+namespace {
+
+constexpr Vec2 kSubjectAt{-380, -150};
+
+// What every scene has: the bridge with the scene's information label, a
+// sound source, the room and the test subject standing in it.
+GetManager& Frame(Object& root, const std::string& background, const Texts& prompt) {
+  root.Add<AudioSource>();
+  kit::Sprite(root, "Background", background, {0, 0}, {kDesignWidth, kDesignHeight}, -100);
+  Object& subject = kit::Sprite(root, kSubject, "subject", kSubjectAt, {120, 240}, 10);
+  subject.tag = "Player";
+  subject.Add<BoxCollider2D>(Vec2{80, 220}, true);
+  kit::Panel(root, "PromptBand", {0, 0, 0, 0.55f}, {0, 300}, {kDesignWidth, 96}, 45);
+  Object& label = kit::FixedLabel(root, "Prompt", prompt[0], {0, 300}, {1160, 84}, 34, kit::kInk);
+  auto& bridge = root.Add<GetManager>();
+  bridge.iTextBool = true;
+  bridge.iText = RefOf<Text>(&label);
+  bridge.translationString = prompt;
+  return bridge;
+}
+
+void PlaySound(Object& root, const char* name, float volume) {
+  if (auto* s = root.Get<AudioSource>()) s->PlayOneShot(kit::Sound(name), volume);
+}
+
+// The prop the player taps: it turns into its used form (`Interacted`).
+Object& Prop(Object& root, const InteractRoom& room) {
+  Object& done = root.engine().Create(kInteracted, &root);
+  kit::Sprite(done, "Used", room.openArt, room.at, room.size, 20);
+  kit::Sprite(done, "Check", "ui_check", room.at + Vec2{room.size.x * 0.5f + 30, room.size.y * 0.5f}, {72, 72},
+              30);
+  done.SetActive(false);
+  Object* dark = nullptr;
+  if (room.dark) dark = &kit::Panel(root, "Darkness", {0.0f, 0.0f, 0.02f, 0.88f}, {0, 0}, {1280, 720}, 0);
+
+  Object& prop = kit::Sprite(root, kProp, room.closedArt, room.at, room.size, 20);
+  auto& h = prop.Add<PointerHandler>();
+  Obj self = prop.ref(), used = done.ref(), scene = root.ref(), shade = dark ? dark->ref() : Obj();
+  const std::string sound = room.sound;
+  h.onClick = [self, used, scene, shade, sound](const PointerEvent&) {
+    if (!self->activeSelf()) return;
+    PlaySound(*scene, sound.c_str(), 1.0f);
+    self->SetActive(false);
+    used->SetActive(true);
+    if (shade) shade->SetActive(false);
+  };
+  return done;
+}
+
+}  // namespace
+
+TemplateRef Interact(const InteractRoom& room) {
+  return MakeTemplate(room.name, [room](Object& root) {
+    Frame(root, room.background, room.prompt);
+    root.Add<TestInteractScene>().Interacted = Prop(root, room).ref();
+  });
+}
+
+TemplateRef StoryStep(const InteractRoom& room) {
+  return MakeTemplate(room.name, [room](Object& root) {
+    Frame(root, room.background, room.prompt);
+    root.Add<AddStoryStatus>().Interacted = Prop(root, room).ref();
+  });
+}
+
+TemplateRef Hazard(const HazardRoom& room) {
+  return MakeTemplate(room.name, [room](Object& root) {
+    GetManager& bridge = Frame(root, room.background, room.prompt);
+    Object& hazard = kit::Sprite(root, kHazard, room.hazardArt, room.from.xy(), room.hazardSize, 25);
+    hazard.localEulerAngles = {0, 0, room.angle};
+    hazard.Add<BoxCollider2D>(room.colliderSize, true);
+    hazard.Add<ColliderKiller>().GetManager = bridge.ref(&bridge);
+    auto clip = std::make_shared<Clip>();
+    clip->length = room.seconds;
+    clip->tracks = {kit::Move("", room.from, room.to, room.seconds)};
+    kit::PlayOnce(hazard, clip);
+
+    Object& done = root.engine().Create(kInteracted, &root);
+    kit::Sprite(done, "Check", "ui_check", {420, 10}, {80, 80}, 30);
+    done.SetActive(false);
+    Object& stop = kit::Sprite(root, kStop, "stop_button", {420, -150}, {160, 160}, 30);
+    Obj h = hazard.ref(), used = done.ref(), scene = root.ref(), self = stop.ref();
+    stop.Add<PointerHandler>().onClick = [h, used, scene, self](const PointerEvent&) {
+      if (used->activeSelf() || !h) return;
+      PlaySound(*scene, "lever", 1.0f);
+      h->SetActive(false);
+      used->SetActive(true);
+    };
+    root.Add<TestInteractScene>().Interacted = used;
+  });
+}
+
+TemplateRef StartScene() {
+  static const Texts prompt = {
+      "Pull the lever to open your cell.",       "Потяните рычаг, чтобы открыть камеру.",
+      "Pociągnij dźwignię, aby otworzyć celę.",  "拉下拉杆，打开你的牢房。",
+      "Zieh den Hebel, um deine Zelle zu öffnen.", "Tirez le levier pour ouvrir votre cellule.",
+      "Tira la leva per aprire la tua cella.",   "Tira de la palanca para abrir tu celda.",
+      "Puxe a alavanca para abrir a sua cela.",
+  };
+  return MakeTemplate("StartScene", [](Object& root) {
+    GetManager& bridge = Frame(root, "bg_cell", prompt);
+    kit::Sprite(root, "DoorClosed", "door_closed", {380, -110}, {220, 340}, 5);
+    Object& open = kit::Sprite(root, "DoorOpen", "door_open", {380, -110}, {220, 340}, 5);
+    open.SetActive(false);
+    Object& leverDown = kit::Sprite(root, "LeverDown", "lever_down", {120, -20}, {120, 200}, 20);
+    leverDown.SetActive(false);
+    Object& lever = kit::Sprite(root, kProp, "lever_up", {120, -20}, {120, 200}, 20);
+
+    // The door slides open; when it has, the run may begin.
+    Object& done = root.engine().Create("Done", &root);
+    done.SetActive(false);
+    root.Add<ActivateObjectFunc>().objectToActivate = done.ref();
+    auto& exit = root.Add<StartSceneDebug>();
+    exit.GetManager = bridge.ref(&bridge);
+    exit.ObjectToStart = done.ref();
+    auto clip = std::make_shared<Clip>();
+    clip->length = 1.2f;
+    clip->tracks = {kit::Show("DoorClosed", {{0, false}}), kit::Show("DoorOpen", {{0, true}})};
+    clip->events = {{1.2f, "ActivateObject"}};
+    auto ctl = std::make_shared<AnimController>();
+    ctl->params = {{AnimController::Param::Type::Trigger, "Open", 0}};
+    ctl->states = {{"Closed", nullptr, 1}, {"Opening", clip, 1}};
+    ctl->transitions = {{"Closed", "Opening", {{"Open", AnimController::Condition::Op::Trigger}}, -1}};
+    auto& anim = root.Add<Animator>();
+    anim.controller = ctl;
+
+    Obj self = lever.ref(), down = leverDown.ref(), scene = root.ref();
+    lever.Add<PointerHandler>().onClick = [self, down, scene](const PointerEvent&) {
+      if (!self->activeSelf()) return;
+      PlaySound(*scene, "lever", 1.0f);
+      self->SetActive(false);
+      down->SetActive(true);
+      scene->Get<Animator>()->SetTrigger("Open");
+    };
+  });
+}
+
+TemplateRef Break() {
+  static const Texts prompt = {
+      "A quiet room. Catch your breath: the run is saved here.",
+      "Тихая комната. Переведите дух: здесь забег сохраняется.",
+      "Cichy pokój. Złap oddech: tu bieg zostaje zapisany.",
+      "一个安静的房间。喘口气：进度在这里保存。",
+      "Ein ruhiger Raum. Atme durch: Hier wird dein Lauf gespeichert.",
+      "Une pièce calme. Reprenez votre souffle : la partie est sauvegardée ici.",
+      "Una stanza tranquilla. Riprendi fiato: qui la partita viene salvata.",
+      "Una sala tranquila. Recupera el aliento: aquí se guarda la partida.",
+      "Uma sala tranquila. Recupere o fôlego: aqui a partida é salva.",
+  };
+  static const Texts next = {"Continue", "Продолжить", "Dalej",     "继续",      "Weiter",
+                             "Continuer", "Continua",  "Continuar", "Continuar"};
+  return MakeTemplate("BreakScene", [](Object& root) {
+    GetManager& bridge = Frame(root, "bg_break", prompt);
+    auto& checkpoint = root.Add<BreakScene>();
+    checkpoint.manager = bridge.ref(&bridge);
+    Ref<BreakScene> b = checkpoint.ref(&checkpoint);
+    kit::TextButton(root, kContinue, next, {330, -200}, {320, 96}, [b] {
+      if (b) b->NextScene();
+    });
+  });
+}
+
+namespace {
+
+InteractRoom Room(std::string name, std::string bg, std::string closed, std::string open, Vec2 at, Vec2 size,
+                  Texts prompt, std::string sound = "click", bool dark = false) {
+  return {std::move(name), std::move(bg), std::move(closed), std::move(open), at, size, std::move(prompt),
+          std::move(sound), dark};
+}
+
+const Texts kDoorPrompt = {
+    "The corridor is sealed. Open the door.",   "Коридор перекрыт. Откройте дверь.",
+    "Korytarz jest zamknięty. Otwórz drzwi.",   "走廊被封锁了。打开门。",
+    "Der Korridor ist versiegelt. Öffne die Tür.", "Le couloir est scellé. Ouvrez la porte.",
+    "Il corridoio è sigillato. Apri la porta.", "El pasillo está sellado. Abre la puerta.",
+    "O corredor está selado. Abra a porta.",
+};
+const Texts kLockerPrompt = {
+    "Something rattles inside the locker. Open it.", "В шкафчике что-то гремит. Откройте его.",
+    "Coś grzechocze w szafce. Otwórz ją.",           "储物柜里有东西在响。打开它。",
+    "Im Spind klappert etwas. Öffne ihn.",           "Quelque chose cliquette dans le casier. Ouvrez-le.",
+    "Qualcosa sbatte nell'armadietto. Aprilo.",      "Algo traquetea dentro de la taquilla. Ábrela.",
+    "Algo chacoalha dentro do armário. Abra-o.",
+};
+const Texts kValvePrompt = {
+    "A pipe is flooding the room. Close the valve.",    "Труба затапливает комнату. Закройте вентиль.",
+    "Rura zalewa pomieszczenie. Zakręć zawór.",         "水管正在淹没房间。关上阀门。",
+    "Ein Rohr flutet den Raum. Schließ das Ventil.",    "Un tuyau inonde la pièce. Fermez la vanne.",
+    "Un tubo sta allagando la stanza. Chiudi la valvola.", "Una tubería inunda la sala. Cierra la válvula.",
+    "Um cano está inundando a sala. Feche a válvula.",
+};
+const Texts kDarkPrompt = {
+    "It is pitch dark. Find the light switch.",     "Здесь кромешная тьма. Найдите выключатель.",
+    "Jest zupełnie ciemno. Znajdź włącznik światła.", "一片漆黑。找到电灯开关。",
+    "Es ist stockdunkel. Finde den Lichtschalter.", "Il fait nuit noire. Trouvez l'interrupteur.",
+    "È buio pesto. Trova l'interruttore della luce.", "Está completamente oscuro. Busca el interruptor.",
+    "Está um breu. Encontre o interruptor de luz.",
+};
+const Texts kScannerPrompt = {
+    "Checkpoint. Place your hand on the scanner.",      "КПП. Приложите руку к сканеру.",
+    "Punkt kontrolny. Połóż dłoń na skanerze.",         "检查站。把手放在扫描仪上。",
+    "Kontrollpunkt. Leg deine Hand auf den Scanner.",   "Point de contrôle. Posez la main sur le scanner.",
+    "Posto di controllo. Appoggia la mano sullo scanner.", "Control de seguridad. Pon la mano en el escáner.",
+    "Posto de controle. Coloque a mão no scanner.",
+};
+const Texts kTerminalPrompt = {
+    "An old terminal is still running. Log in.",          "Старый терминал всё ещё работает. Войдите в систему.",
+    "Stary terminal wciąż działa. Zaloguj się.",          "一台旧终端还在运行。登录。",
+    "Ein altes Terminal läuft noch. Melde dich an.",      "Un vieux terminal fonctionne encore. Connectez-vous.",
+    "Un vecchio terminale è ancora acceso. Accedi.",      "Una vieja terminal sigue encendida. Inicia sesión.",
+    "Um terminal antigo ainda está ligado. Faça login.",
+};
+const Texts kVentPrompt = {
+    "The only way on is through the vent. Open the grate.",
+    "Дальше только через вентиляцию. Откройте решётку.",
+    "Dalej można tylko przez wentylację. Otwórz kratkę.",
+    "唯一的出路是通风管道。打开格栅。",
+    "Weiter geht es nur durch den Schacht. Öffne das Gitter.",
+    "Le seul passage est la ventilation. Ouvrez la grille.",
+    "L'unica via è il condotto. Apri la grata.",
+    "Solo se puede seguir por el conducto. Abre la rejilla.",
+    "O único caminho é pela ventilação. Abra a grade.",
+};
+const Texts kLeverPrompt = {
+    "The blast door is down. Pull the lever.",   "Гермодверь опущена. Потяните рычаг.",
+    "Gródź jest opuszczona. Pociągnij dźwignię.", "防爆门落下了。拉下拉杆。",
+    "Das Schott ist unten. Zieh den Hebel.",     "La porte blindée est baissée. Tirez le levier.",
+    "La porta blindata è abbassata. Tira la leva.", "La compuerta está bajada. Tira de la palanca.",
+    "A porta blindada está fechada. Puxe a alavanca.",
+};
+const Texts kElevatorPrompt = {
+    "The service lift is here. Call it.",  "Служебный лифт здесь. Вызовите его.",
+    "Tu jest winda serwisowa. Wezwij ją.", "服务电梯就在这里。呼叫它。",
+    "Hier ist der Lastenaufzug. Ruf ihn.", "Le monte-charge est là. Appelez-le.",
+    "Ecco il montacarichi. Chiamalo.",     "Aquí está el montacargas. Llámalo.",
+    "O elevador de serviço está aqui. Chame-o.",
+};
+const Texts kLaserPrompt = {
+    "A laser grid is closing in! Hit the emergency stop.",
+    "Лазерная сетка приближается! Нажмите аварийную кнопку.",
+    "Siatka laserowa się zbliża! Wciśnij wyłącznik awaryjny.",
+    "激光网正在逼近！按下紧急停止按钮。",
+    "Ein Lasergitter rückt näher! Drück den Notaus.",
+    "Une grille laser approche ! Frappez l'arrêt d'urgence.",
+    "Una griglia laser si avvicina! Premi l'arresto di emergenza.",
+    "¡Una red láser se acerca! Pulsa la parada de emergencia.",
+    "Uma grade de laser se aproxima! Aperte a parada de emergência.",
+};
+const Texts kPressPrompt = {
+    "The press is coming down! Stop it.", "Пресс опускается! Остановите его.",
+    "Prasa opada! Zatrzymaj ją.",         "压力机正在落下！停下它。",
+    "Die Presse senkt sich! Halte sie an.", "La presse descend ! Arrêtez-la.",
+    "La pressa sta scendendo! Fermala.",  "¡La prensa está bajando! Detenla.",
+    "A prensa está descendo! Pare-a.",
+};
+const Texts kSteamPrompt = {
+    "A steam pipe burst! Shut it off before it reaches you.",
+    "Прорвало паровую трубу! Перекройте её, пока пар не дошёл до вас.",
+    "Pękła rura z parą! Odetnij ją, zanim para cię dosięgnie.",
+    "蒸汽管爆裂了！在蒸汽喷到你之前关掉它。",
+    "Ein Dampfrohr ist geplatzt! Dreh es ab, bevor der Dampf dich erreicht.",
+    "Un tuyau de vapeur a éclaté ! Coupez-le avant qu'il ne vous atteigne.",
+    "Un tubo del vapore è scoppiato! Chiudilo prima che ti raggiunga.",
+    "¡Ha reventado una tubería de vapor! Ciérrala antes de que te alcance.",
+    "Um cano de vapor estourou! Feche-o antes que o vapor chegue até você.",
+};
+const Texts kStoryTerminal = {
+    "A message blinks on the wall terminal: read it.",
+    "На настенном терминале мигает сообщение: прочитайте его.",
+    "Na terminalu ściennym miga wiadomość: przeczytaj ją.",
+    "墙上的终端闪烁着一条消息：读一读。",
+    "Am Wandterminal blinkt eine Nachricht: Lies sie.",
+    "Un message clignote sur le terminal mural : lisez-le.",
+    "Un messaggio lampeggia sul terminale a muro: leggilo.",
+    "Un mensaje parpadea en la terminal de la pared: léelo.",
+    "Uma mensagem pisca no terminal da parede: leia-a.",
+};
+const Texts kStoryDoor = {
+    "The security door to the next wing. Open it.",       "Защитная дверь в следующее крыло. Откройте её.",
+    "Drzwi ochronne do następnego skrzydła. Otwórz je.",  "通往下一翼的安全门。打开它。",
+    "Die Sicherheitstür zum nächsten Flügel. Öffne sie.", "La porte de sécurité de l'aile suivante. Ouvrez-la.",
+    "La porta di sicurezza dell'ala successiva. Aprila.", "La puerta de seguridad del siguiente pabellón. Ábrela.",
+    "A porta de segurança da próxima ala. Abra-a.",
+};
+const Texts kStoryBreaker = {
+    "Power is out in this wing. Throw the breaker.",        "В этом крыле нет света. Включите рубильник.",
+    "W tym skrzydle nie ma prądu. Włącz bezpiecznik.",      "这一翼停电了。合上电闸。",
+    "In diesem Flügel ist der Strom weg. Leg den Schalter um.", "Le courant est coupé dans cette aile. Actionnez le disjoncteur.",
+    "In quest'ala manca la corrente. Abbassa l'interruttore.", "No hay corriente en este pabellón. Activa el disyuntor.",
+    "A energia caiu nesta ala. Acione o disjuntor.",
+};
+
+}  // namespace
+
+std::vector<TemplateRef> Pool1() {
+  const Vec2 door{220, 340}, locker{180, 320}, lever{120, 200};
+  return {
+      Interact(Room("CorridorDoor", "bg_corridor", "door_closed", "door_open", {250, -110}, door, kDoorPrompt)),
+      Interact(Room("StorageLocker", "bg_storage", "locker_closed", "locker_open", {200, -120}, locker,
+                    kLockerPrompt)),
+      Interact(Room("FloodValve", "bg_maintenance", "valve", "valve_closed", {180, -40}, {180, 180},
+                    kValvePrompt, "lever")),
+      Interact(Room("DarkStorage", "bg_storage", "switch_off", "switch_on", {150, 0}, {100, 140}, kDarkPrompt,
+                    "click", true)),
+      Interact(Room("HandScanner", "bg_checkpoint", "scanner", "scanner_ok", {200, -140}, {160, 220},
+                    kScannerPrompt, "success")),
+      Interact(Room("OldTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220}, kTerminalPrompt,
+                    "success")),
+      Interact(Room("VentGrate", "bg_maintenance", "vent", "vent_open", {220, 40}, {220, 160}, kVentPrompt)),
+      Interact(Room("BlastDoor", "bg_corridor", "lever_up", "lever_down", {200, -20}, lever, kLeverPrompt,
+                    "lever")),
+      Hazard({"LaserGrid", "bg_hazard", "laser_beam", {1000, 24}, {1000, 16}, {0, 340}, {0, -300}, 10, 0,
+              kLaserPrompt}),
+      Hazard({"Press", "bg_hazard", "press", {300, 260}, {260, 220}, {kSubjectAt.x, 470}, {kSubjectAt.x, -90}, 9,
+              0, kPressPrompt}),
+      Hazard({"SteamPipe", "bg_maintenance", "steam", {260, 120}, {220, 90}, {420, -130}, {-380, -130}, 9, 0,
+              kSteamPrompt}),
+      Interact(Room("ServiceLift", "bg_corridor", "elevator", "elevator_open", {230, -110}, {240, 340},
+                    kElevatorPrompt, "success")),
+      Interact(Room("DarkCorridor", "bg_corridor", "switch_off", "switch_on", {260, 10}, {100, 140}, kDarkPrompt,
+                    "click", true)),
+      Break(),
+  };
+}
+
+std::vector<int> Pool1Kinds() { return std::vector<int>(14, 0); }
+
+std::vector<TemplateRef> Pool2() {
+  return {
+      Interact(Room("DarkLab", "bg_lab", "switch_off", "switch_on", {240, 10}, {100, 140}, kDarkPrompt, "click",
+                    true)),
+      Interact(Room("CheckpointLift", "bg_checkpoint", "elevator", "elevator_open", {240, -110}, {240, 340},
+                    kElevatorPrompt, "success")),
+  };
+}
+
+std::vector<int> Pool2Kinds() { return {0, 0}; }
+
+std::vector<TemplateRef> StoryLine() {
+  return {
+      StoryStep(Room("StoryTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220}, kStoryTerminal,
+                     "success")),
+      StoryStep(Room("StoryDoor", "bg_checkpoint", "door_closed", "door_open", {250, -110}, {220, 340},
+                     kStoryDoor)),
+      StoryStep(Room("StoryBreaker", "bg_maintenance", "lever_up", "lever_down", {200, -20}, {120, 200},
+                     kStoryBreaker, "lever")),
+  };
+}
+
+}  // namespace fr::rooms

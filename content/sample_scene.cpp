@@ -1,0 +1,132 @@
+// The game level "SampleScene": the director and its story, the two
+// cameras, the transition, the death screen, the player's condition and the
+// inventory, with the pools of scenes.
+#include "content/sample_scene.h"
+
+#include "content/kit.h"
+#include "content/rooms.h"
+#include "items/inventory_controller.h"
+#include "player/die_effects.h"
+#include "player/player_stats.h"
+#include "run/game_manager.h"
+#include "run/story_manager.h"
+#include "shop/ads_controller.h"
+
+namespace fr {
+
+namespace {
+
+using AC = AnimController;
+
+// The transition covers the screen while "IsInter" is true: a fade to the
+// facility's emblem, a slow pulse while covered, and a fade back.
+void BuildTransition(Engine& e, Object& canvas, GameManager& gm) {
+  Object& t = e.Create("Transition", &canvas);
+  Object& cover = kit::Panel(t, "Cover", {0.02f, 0.02f, 0.03f, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
+  kit::Sprite(cover, "Emblem", "emblem", {0, 20}, {280, 280}).Get<Image>()->color.a = 0;
+  cover.SetActive(false);
+
+  const Color black{0.02f, 0.02f, 0.03f, 1}, white{1, 1, 1, 1};
+  auto in = std::make_shared<Clip>();
+  in->name = "CoverIn";
+  in->length = 0.45f;
+  in->tracks = {kit::Show("Cover", {{0, true}}), kit::Fade("Cover", black, 0, 1, 0.3f),
+                kit::Fade("Cover/Emblem", white, 0, 1, 0.3f, 0.15f)};
+  auto hold = std::make_shared<Clip>();
+  hold->name = "Covered";
+  hold->length = 2;
+  hold->loop = true;
+  hold->tracks = {{"Cover/Emblem",
+                   Clip::Property::Scale,
+                   {{0, {1, 1, 1, 0}}, {1, {1.06f, 1.06f, 1, 0}}, {2, {1, 1, 1, 0}}}}};
+  auto out = std::make_shared<Clip>();
+  out->name = "CoverOut";
+  out->length = 0.45f;
+  out->tracks = {kit::Fade("Cover", black, 1, 0, 0.4f), kit::Fade("Cover/Emblem", white, 1, 0, 0.25f),
+                 kit::Show("Cover", {{0, true}, {0.45f, false}})};
+
+  auto ctl = std::make_shared<AC>();
+  ctl->params = {{AC::Param::Type::Bool, "IsInter", 0}};
+  ctl->states = {{"Open", nullptr, 1}, {"CoverIn", in, 1}, {"Covered", hold, 1}, {"CoverOut", out, 1}};
+  const AC::Condition on{"IsInter", AC::Condition::Op::True}, off{"IsInter", AC::Condition::Op::False};
+  ctl->transitions = {
+      {"Open", "CoverIn", {on}, -1},      {"CoverIn", "Covered", {on}, 1},  {"CoverIn", "CoverOut", {off}, -1},
+      {"Covered", "CoverOut", {off}, -1}, {"CoverOut", "CoverIn", {on}, -1}, {"CoverOut", "Open", {}, 1},
+  };
+  auto& anim = t.Add<Animator>();
+  anim.controller = ctl;
+  gm.InterAnimation = anim.ref(&anim);
+}
+
+// Shown when the run ends in death.
+Object& BuildDeathScreen(Object& canvas, GameManager& gm) {
+  static const kit::Texts title = {
+      "SUBJECT TERMINATED", "ОБЪЕКТ ЛИКВИДИРОВАН", "OBIEKT ZLIKWIDOWANY", "实验对象已死亡", "PROBAND ELIMINIERT",
+      "SUJET ÉLIMINÉ",      "SOGGETTO ELIMINATO",  "SUJETO ELIMINADO",    "INDIVÍDUO ELIMINADO",
+  };
+  static const kit::Texts again = {"Try again",      "Ещё раз",         "Spróbuj ponownie", "再试一次",
+                                   "Noch einmal",    "Réessayer",       "Riprova",          "Reintentar",
+                                   "Tentar de novo"};
+  Object& screen = kit::Panel(canvas, "DeathUI", {0.08f, 0.0f, 0.0f, 0.92f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  kit::Sprite(screen, "Skull", "skull", {0, 120}, {160, 160});
+  kit::Label(screen, "Title", title, {0, -20}, {900, 80}, 54, kit::kDanger);
+  Ref<GameManager> director = gm.ref(&gm);
+  kit::TextButton(screen, "Restart", again, {0, -170}, {320, 96}, [director] {
+    if (director) director->Restartcene();
+  });
+  screen.SetActive(false);
+  return screen;
+}
+
+}  // namespace
+
+void BuildSampleScene(Engine& e) {
+  Object& cam1 = e.Create("Standard Camera");
+  cam1.Add<Camera>();
+  Object& cam2 = e.Create("Minigame Camera");
+  auto& minigameView = cam2.Add<Camera>();
+  minigameView.depth = 1;
+  minigameView.zoom = 1.25f;
+  cam2.SetActive(false);
+
+  Object& gmo = e.Create("GameManager");
+  gmo.Add<AudioSource>();
+  auto& story = gmo.Add<StoryManager>();
+  story.Story1 = rooms::StoryLine();
+  auto& ads = gmo.Add<Ads_controller>();
+  auto& gm = gmo.Add<GameManager>();
+
+  Object& ui = e.Create("UI");
+  ui.Add<Canvas>().order = 10;
+  Object& status = e.Create("PlayerStatus", &ui);
+  auto& stats = status.Add<PlayerStats>();
+  Object& inv = e.Create("InventoryObj", &ui);
+  auto& inventory = inv.Add<inventoryController>();
+  inventory.inventoryUI = e.Create("Inventory", &ui).ref();
+
+  Object& top = e.Create("TransitionCanvas");
+  top.Add<Canvas>().order = 20;
+  BuildTransition(e, top, gm);
+  Object& death = BuildDeathScreen(ui, gm);
+  auto& die = death.Add<DieEffects>();
+
+  gm.ScenePrefab1 = rooms::Pool1();
+  gm.SceneType1 = rooms::Pool1Kinds();
+  gm.ScenePrefab2 = rooms::Pool2();
+  gm.SceneType2 = rooms::Pool2Kinds();
+  gm.StartScenePrefab = rooms::StartScene();
+  gm.StoryManager = story.ref(&story);
+  gm.PlayerStats = stats.ref(&stats);
+  gm.ads = ads.ref(&ads);
+  gm.die = die.ref(&die);
+  gm.inventory = inventory.ref(&inventory);
+  gm.cam1 = cam1.ref();
+  gm.cam2 = cam2.ref();
+  gm.DeathUI = death.ref();
+  for (const char* name : {"end_minigame", "end_door", "end_clank", "end_hiss", "end_thud"})
+    gm.end.push_back(kit::Sound(name));
+}
+
+void RegisterLevels(Engine& engine) { engine.RegisterLevel("SampleScene", BuildSampleScene); }
+
+}  // namespace fr

@@ -1,0 +1,117 @@
+// The game level played headless the way a player plays it: taps on what
+// each scene shows, real contacts, the real scene pools.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/rooms.h"
+#include "content/sample_scene.h"
+#include "platform/box2d/box2d_physics.h"
+#include "platform/headless/headless.h"
+#include "run/game_manager.h"
+#include "run/keys.h"
+
+namespace fr {
+namespace {
+
+struct Game {
+  explicit Game(std::uint64_t seed) {
+    Services s = MakeHeadlessServices(seed);
+    s.physics = MakeBox2DPhysics();
+    engine = std::make_unique<Engine>(std::move(s));
+    RegisterLevels(*engine);
+    engine->LoadLevelNow("SampleScene");
+  }
+  GameManager& gm() const { return *engine->Find("GameManager")->Get<GameManager>(); }
+  Object* scene() const { return gm().CurrentSceneObject.get(); }
+  void Frames(int n) const {
+    for (int i = 0; i < n; ++i) engine->StepFrame();
+  }
+  // Taps an object of the scene where the player sees it.
+  void TapOn(const Object& o) const {
+    const Camera* cam = engine->ActiveCamera();
+    const Vec3 c = cam->gameObject().position();
+    const Vec3 w = o.position();
+    engine->Tap({(w.x - c.x) * cam->zoom, (w.y - c.y) * cam->zoom});
+    Frames(1);
+  }
+  // Waits (at most `frames`) until a new scene is on show, then as long as
+  // the transition takes to uncover it.
+  bool NextSceneWithin(int frames) const {
+    const Object* before = scene();
+    for (int i = 0; i < frames; ++i) {
+      Frames(1);
+      if (scene() && scene() != before) {
+        Frames(40);
+        return true;
+      }
+    }
+    return false;
+  }
+  long Count(const std::string& line) const {
+    return std::count(engine->logLines().begin(), engine->logLines().end(), line);
+  }
+  std::unique_ptr<Engine> engine;
+};
+
+TEST(SampleScene, StartSceneThenTenScenesPlayedByTaps) {
+  Game g(2024);
+  g.Frames(2);
+  ASSERT_TRUE(g.scene());
+  EXPECT_EQ(g.scene()->name, "StartScene");
+  EXPECT_EQ(g.Count("Started"), 1);
+  g.TapOn(*g.scene()->Find(rooms::kProp));
+  ASSERT_TRUE(g.NextSceneWithin(60 * 8)) << "the start scene did not lead on";
+  EXPECT_EQ(g.engine->prefs().GetInt(keys::kIsGameStarted), 1);
+
+  int ends = 0;
+  std::vector<std::string> seen;
+  while (ends < 10) {
+    Object* s = g.scene();
+    ASSERT_TRUE(s);
+    seen.push_back(s->name);
+    if (Object* stop = s->Find(rooms::kStop)) {
+      g.TapOn(*stop);
+    } else if (Object* next = s->Find(rooms::kContinue)) {
+      g.TapOn(*next);
+    } else {
+      g.TapOn(*s->Find(rooms::kProp));
+    }
+    ASSERT_TRUE(g.NextSceneWithin(60 * 10)) << "stuck in " << s->name;
+    ++ends;
+    ASSERT_FALSE(g.gm().IsDead) << "died in " << s->name;
+  }
+  // No scene came back before five others had been shown in between.
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i].rfind("Story", 0) == 0) continue;  // a story step may come again
+    for (std::size_t k = i + 1; k < seen.size() && k <= i + 5; ++k) EXPECT_NE(seen[i], seen[k]) << i << " and " << k;
+  }
+  EXPECT_EQ(g.Count("Started"), 1);
+  // At most one interstitial opportunity: the threshold is drawn in 6..19.
+  EXPECT_LE(g.Count("Ads must show"), 1);
+  EXPECT_EQ(g.Count("SpawnNs"), 0);
+  // Ten ends make at most eleven ordinary spawns: no coins yet.
+  EXPECT_EQ(g.engine->prefs().GetInt(keys::kGetedCoins), g.gm().getedCoins);
+  EXPECT_FALSE(g.engine->prefs().HasKey(keys::kGetedCoins));
+}
+
+TEST(SampleScene, AHazardLeftAloneKillsThePlayer) {
+  Game g(5);
+  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+  g.engine->LoadLevelNow("SampleScene");
+  GameManager& gm = g.gm();
+  auto pool = gm.ScenePrefab1;
+  auto laser = std::find_if(pool.begin(), pool.end(), [](auto& t) { return t->name == "LaserGrid"; });
+  ASSERT_NE(laser, pool.end());
+  gm.StartSceneNS(*laser);
+  ASSERT_TRUE(g.NextSceneWithin(60 * 6));
+  ASSERT_EQ(g.scene()->name, "LaserGrid");
+  g.Frames(60 * 12);
+  EXPECT_TRUE(gm.IsDead);
+  EXPECT_TRUE(gm.DeathUI->activeSelf());
+  EXPECT_EQ(g.Count("Ads must show"), 1);
+}
+
+}  // namespace
+}  // namespace fr
