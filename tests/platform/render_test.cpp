@@ -90,9 +90,9 @@ DrawItem Label(std::string text, float x, float y, float w, float h, int size, i
   return d;
 }
 
-const char* kLoading[] = {"Loading...",     "Загрузка...",     "Ładowanie...",
-                          "加载中...",      "Wird geladen...", "Chargement...",
-                          "Caricamento...", "Cargando...",     "Carregando..."};
+// The game's loading message in its nine languages.
+const char* kLoading[] = {"Loading...",     "Загрузка...", "Ładowanie...",   "正在加载...",    "Laden...",
+                          "Chargement...", "Caricamento...", "Cargando...", "Carregamento..."};
 constexpr int kChineseLine = 3;
 
 const char* kDotSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
