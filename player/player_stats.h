@@ -1,18 +1,46 @@
-// The player's condition. For now the player is never bleeding, ill or
-// irradiated, so nothing advances at a scene end and nothing is saved.
+// The player's condition: bleeding, an illness and radiation, each a count
+// of scene ends that kills at a maximum drawn when it begins; shown as
+// three tints, up to three icons and a banner when something changes.
 #pragma once
 
 #include "platform/engine.h"
 
 namespace fr {
 
+class GameManager;
+
 class PlayerStats : public Behaviour {
  public:
-  // Called by the director at every scene end, after the scene is removed.
-  void CheckStatus() {}
-  // The checkpoint: the condition written and read back.
-  void Save_Stats() {}
-  void Load_Stats() {}
+  Ref<Image> BloodImage;
+  Ref<Image> ColdImage;
+  Ref<Image> NuclearImage;
+  Obj BloodIcon;
+  Obj ColdIcon1;
+  Obj ColdIcon2;
+  Obj NuclearIcon;
+  float BloodStatus = -1;
+  float ColdStatus = -1;
+  float NuclearStatus = -1;
+  float MaxCold = 0;
+  float MaxBlood = 0;
+  float MaxNuclear = 0;
+  Ref<Animator> ChangeAnim;
+  Ref<::fr::GameManager> GameManager;
+  Ref<Text> ChangeText;
+
+  // ChangeType 1 gives an affliction, any other value cures one; ToChange 0
+  // is the bleeding, 1 the illness.
+  void ChangeStatus(int ChangeType, int ToChange);
+  void SetBlood() { ChangeStatus(1, 0); }
+  void SetCold() { ChangeStatus(1, 1); }
+  void SetNuclear();
+  void EdNuclear();
+  // At every scene end: the counts grow, and a count at its maximum kills.
+  void CheckStatus();
+  void Save_Stats();
+  void Load_Stats();
+  void UpdateStatus();
+  void UpdateIcons();
 };
 
 }  // namespace fr
