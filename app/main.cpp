@@ -14,6 +14,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sqlite/sqlite_prefs.h"
 
 namespace {
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
   if (o.headless) {
     services = fr::MakeHeadlessServices(o.seed, o.language.empty() ? "English" : o.language);
   } else {
+    if (!fr::DisplayAvailable(error)) return Fail(error);
+    if (fr::FindGameFont(error).path.empty()) return Fail(error);
     services.seed = o.seed;
     services.host = fr::MakeDesktopHost(o.language);
     services.audio = fr::MakeMixerAudio(log);

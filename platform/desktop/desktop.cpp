@@ -198,21 +198,35 @@ struct Window {
   }
 };
 
-bool Open(Window& w, const DesktopOptions& options, std::string& error) {
+// Starts SDL's video. False when there is no display to show a window on.
+bool StartVideo(std::string& error) {
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  // Asked before SDL starts, which would otherwise print its own complaints.
+  if (!(wanted && *wanted) && !(x11 && *x11) && !(wayland && *wayland)) {
+    error = "cannot open a window: no display available (is DISPLAY or WAYLAND_DISPLAY set?)";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window, no display available (") + SDL_GetError() + ")";
     return false;
   }
-  w.videoUp = true;
   // With no display SDL falls back to a driver that draws nowhere; a game
   // nobody can see is no game, unless that driver was asked for by name.
   const char* driver = SDL_GetCurrentVideoDriver();
-  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
       !(wanted && std::strcmp(wanted, driver) == 0)) {
     error = "cannot open a window: no display available (is DISPLAY or WAYLAND_DISPLAY set?)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  return true;
+}
+
+bool Open(Window& w, const DesktopOptions& options, std::string& error) {
+  if (!StartVideo(error)) return false;
+  w.videoUp = true;
   // The first click on an unfocused window is a press in the game too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -247,6 +261,12 @@ Vec2 MouseToCanvas(const Window& w, int mx, int my) {
 }
 
 }  // namespace
+
+bool DisplayAvailable(std::string& error) {
+  if (!StartVideo(error)) return false;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
 
 bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& error) {
   Window w;

@@ -29,6 +29,10 @@ struct DesktopOptions {
 
 // Opens the window and plays until it is closed. False with one line in
 // `error` when there is no display or nothing to draw with.
+// Whether a window can be shown at all (a display is there); checked before
+// anything else opens, so that a machine without one gets one clear line.
+bool DisplayAvailable(std::string& error);
+
 bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& error);
 
 class DesktopHost : public Host {

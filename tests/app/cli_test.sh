@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The program's command line: what a user can get wrong ends in one clear
+# line and a non-zero exit; a screenshot is written headless; a save that
+# cannot be read is moved aside.
+set -u
+bin="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fails=0
+
+# expect NAME CODE LINES -- command...: exit code and number of stderr lines.
+expect() {
+  local name="$1" code="$2" lines="$3"
+  shift 4
+  "$@" >"$tmp/out" 2>"$tmp/err"
+  local got=$? n
+  n=$(wc -l <"$tmp/err")
+  if [ "$got" -ne "$code" ] || { [ "$lines" != "-" ] && [ "$n" -ne "$lines" ]; }; then
+    echo "FAIL $name: exit $got (want $code), $n error lines (want $lines):"
+    cat "$tmp/err"
+    fails=$((fails + 1))
+  else
+    echo "ok   $name"
+  fi
+}
+
+d="$tmp/data"
+expect help 0 0 -- "$bin" --help
+grep -q -- "--screenshot" "$tmp/out" || { echo "FAIL help text"; fails=$((fails + 1)); }
+expect bad-option 2 1 -- "$bin" --frobnicate
+expect bad-seed 2 1 -- "$bin" --seed twelve
+expect missing-value 2 1 -- "$bin" --level
+expect no-such-level 2 1 -- "$bin" --headless --data-dir "$d" --level Nowhere
+expect no-display 1 1 -- env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --data-dir "$d" --level SampleScene
+
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$tmp/fonts.conf"
+expect no-font 1 1 -- env FONTCONFIG_FILE="$tmp/fonts.conf" "$bin" --data-dir "$d" --level SampleScene --screenshot "$tmp/x.png"
+grep -q fonts-wqy-microhei "$tmp/err" || { echo "FAIL no-font names the package"; fails=$((fails + 1)); }
+
+expect screenshot 0 - -- "$bin" --data-dir "$d" --seed 1 --level SampleScene --frames 20 --screenshot "$tmp/shot.png"
+[ -s "$tmp/shot.png" ] || { echo "FAIL screenshot written"; fails=$((fails + 1)); }
+[ "$(stat -c %a "$d")" = 700 ] || { echo "FAIL data folder is private"; fails=$((fails + 1)); }
+
+echo "not a database" >"$d/prefs.db"
+expect corrupt-save 0 - -- "$bin" --headless --data-dir "$d" --level SampleScene --frames 2
+grep -q "moved it to" "$tmp/err" || { echo "FAIL corrupt save reported"; fails=$((fails + 1)); }
+moved=$(ls "$d" | grep -c 'prefs.db.corrupt-')
+[ "$moved" -eq 1 ] && grep -q "not a database" "$d"/prefs.db.corrupt-* || { echo "FAIL corrupt save kept aside"; fails=$((fails + 1)); }
+
+[ "$fails" -eq 0 ] && echo "all passed" || exit 1
