@@ -8,6 +8,7 @@
 namespace fr {
 
 class GameManager;
+class TextSet;
 
 class PlayerStats : public Behaviour {
  public:
@@ -41,6 +42,16 @@ class PlayerStats : public Behaviour {
   void Load_Stats();
   void UpdateStatus();
   void UpdateIcons();
+
+ private:
+  // Tints `image` with the colour at the share `status / max` of the way
+  // to death.
+  static void Tint(Image* image, Color colour, float status, float max);
+  static void ClearTint(Image* image);
+  static void Show(const Obj& o, bool shown);
+  // Sets the banner's message and plays it.
+  void Announce(const TextSet& message);
+  void Die();
 };
 
 }  // namespace fr
