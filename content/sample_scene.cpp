@@ -3,6 +3,7 @@
 // inventory, with the pools of scenes.
 #include "content/sample_scene.h"
 
+#include "content/hud.h"
 #include "content/kit.h"
 #include "content/rooms.h"
 #include "items/inventory_controller.h"
@@ -100,6 +101,7 @@ void BuildSampleScene(Engine& e) {
   ui.Add<Canvas>().order = 10;
   Object& status = e.Create("PlayerStatus", &ui);
   auto& stats = status.Add<PlayerStats>();
+  BuildConditionHud(status, stats, gm);
   Object& inv = e.Create("InventoryObj", &ui);
   auto& inventory = inv.Add<inventoryController>();
   inventory.inventoryUI = e.Create("Inventory", &ui).ref();
