@@ -38,6 +38,13 @@ const SoundEntry kSounds[] = {
     {"success", {0.35f, 660, 990, 0.0f, 0.01f, 0.2f, W::Sine, 0.5f}},
     {"alarm", {0.6f, 880, 440, 0.0f, 0.01f, 0.1f, W::Square, 0.25f}},
     {"hum", {0.8f, 60, 60, 0.15f, 0.2f, 0.4f, W::Saw, 0.3f}},
+    // Using an item from the inventory.
+    {"use_item", {0.18f, 320, 200, 0.25f, 0.005f, 0.12f, W::Sine, 0.5f}},
+    {"use_medkit", {0.4f, 600, 350, 0.7f, 0.02f, 0.25f, W::Sine, 0.5f}},
+    {"use_bandage", {0.45f, 300, 160, 0.85f, 0.01f, 0.3f, W::Saw, 0.45f}},
+    {"use_pills", {0.25f, 2200, 1600, 0.8f, 0.003f, 0.15f, W::Square, 0.35f}},
+    {"use_battery", {0.3f, 220, 880, 0.05f, 0.005f, 0.12f, W::Square, 0.3f}},
+    {"use_drops", {0.15f, 1400, 600, 0.0f, 0.003f, 0.1f, W::Sine, 0.55f}},
 };
 
 }  // namespace
