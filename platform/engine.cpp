@@ -77,7 +77,9 @@ bool Engine::LoadLevelNow(const std::string& name) {
   pressed_ = nullptr;
   held_ = dragging_ = false;
   levelName_ = name;
+  ++building_;
   it->second(*this);
+  --building_;
   Settle();
   return true;
 }
@@ -100,7 +102,9 @@ Obj Engine::Instantiate(const TemplateRef& t, Vec3 position, Object* parent) {
   if (!t) return {};
   Object& root = Create(t->name, parent);
   root.localPosition = position;
+  ++building_;
   if (t->build) t->build(root);
+  --building_;
   Settle();
   return root.ref();
 }
@@ -137,6 +141,9 @@ void Engine::Register(Component& c) {
 }
 
 void Engine::Settle() {
+  // While a level or a template is being built, shows and moves inside it
+  // create nothing yet: the whole build is one batch, settled at its end.
+  if (building_ > 0) return;
   // Re-entrant: a Start that instantiates a template settles that template
   // at once, inside its own call.
   for (;;) {

@@ -175,7 +175,7 @@ class Engine {
   std::vector<Animator*> animators_;
   std::vector<Obj> removals_;
   std::vector<Contact> contacts_;
-  bool settling_ = false;
+  int building_ = 0;  // levels and templates being built right now
 
   std::deque<std::string> log_;
 

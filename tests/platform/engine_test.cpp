@@ -84,6 +84,41 @@ TEST(Lifecycle, EveryAwakeOfABatchRunsBeforeAnyStart) {
   EXPECT_TRUE(s->Find("user")->Get<User>()->sawTarget);
 }
 
+// Content wires a behaviour's fields after making it, and may show or move
+// other objects in between: nothing is created before the build is over.
+class ReadsFieldAtStart : public Behaviour {
+ public:
+  void Start() override { seen = field; }
+  int field = 0, seen = -1;
+};
+
+TEST(Lifecycle, ShowingOrMovingObjectsDuringABuildCreatesNothingYet) {
+  for (bool level : {false, true}) {
+    Engine e;
+    auto build = [](Object& root) {
+      Engine& en = root.engine();
+      auto& r = root.Add<ReadsFieldAtStart>();
+      Object& a = en.Create("a", &root);
+      a.SetActive(false);
+      a.SetActive(true);
+      en.Create("b", &root).SetParent(&a);
+      r.field = 42;
+    };
+    ReadsFieldAtStart* r = nullptr;
+    if (level) {
+      e.RegisterLevel("L", [&](Engine& en) {
+        Object& root = en.Create("root");
+        build(root);
+        r = root.Get<ReadsFieldAtStart>();
+      });
+      e.LoadLevelNow("L");
+    } else {
+      r = e.Instantiate(MakeTemplate("t", build))->Get<ReadsFieldAtStart>();
+    }
+    EXPECT_EQ(r->seen, 42) << (level ? "level" : "template");
+  }
+}
+
 class SelfRemover : public Behaviour {
  public:
   void Update() override {
