@@ -23,7 +23,7 @@ constexpr const char* kUsage =
     "usage: facility-run [options]\n"
     "  --data-dir DIR     where the saved game lives (default $XDG_DATA_HOME/facility-run)\n"
     "  --seed N           seed of the game's random numbers (default: from the clock)\n"
-    "  --level NAME       level to start in (default Menu)\n"
+    "  --level NAME       level to start in (default: the menu, else the game level)\n"
     "  --language NAME    device language to report, e.g. English, Dutch, Chinese\n"
     "  --headless         no window and no sound; steps --frames frames and exits\n"
     "  --frames N         frames to step headless or before a screenshot (default 1)\n"
@@ -31,7 +31,7 @@ constexpr const char* kUsage =
     "  --help             this text\n";
 
 struct Options {
-  std::string dataDir, level = "Menu", language, screenshot;
+  std::string dataDir, level, language, screenshot;
   unsigned long long seed = 0;
   bool seeded = false, headless = false;
   long frames = 1;
@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
 
   fr::Engine engine(std::move(services));
   fr::RegisterLevels(engine);
+  if (o.level.empty()) o.level = engine.HasLevel("Menu") ? "Menu" : "SampleScene";
   if (!engine.HasLevel(o.level)) return Fail("there is no level named \"" + o.level + "\" in this build", 2);
 
   if (!o.headless) {

@@ -8,8 +8,24 @@ namespace fr {
 
 class PlayerStats;
 class GameManager;
+class inventoryController;
 
 // Builds the condition display on `canvas` and wires it into `stats`.
 void BuildConditionHud(Object& canvas, PlayerStats& stats, GameManager& director);
+
+// Names of the inventory's parts that tests and scenes look for.
+namespace hud {
+inline constexpr const char* kBag = "InventoryButton";
+inline constexpr const char* kGift = "GiftPanel";
+inline constexpr const char* kUse = "UseButton";
+inline Vec2 SlotAt(int i) { return i < 6 ? Vec2{-560.0f + 120.0f * float(i), -290} : Vec2{420, 160}; }
+inline constexpr Vec2 kGarbageAt{200, -290};
+}  // namespace hud
+
+// Builds the inventory on `canvas`: the bag button, the panel with six
+// slots, the gift panel, the details panel and the garbage area, with the
+// item catalogue in the current language. `panel` is the inventory panel.
+void BuildInventoryHud(Object& canvas, Object& panel, inventoryController& inventory, PlayerStats& stats,
+                       GameManager& director);
 
 }  // namespace fr

@@ -1,5 +1,8 @@
 #include "content/rooms.h"
 
+#include "items/interact.h"
+#include "items/inventory_controller.h"
+#include "player/player_stats.h"
 #include "run/break_scene.h"
 #include "run/get_manager.h"
 #include "run/story_scenes.h"
@@ -33,10 +36,13 @@ void PlaySound(Object& root, const char* name, float volume) {
   if (auto* s = root.Get<AudioSource>()) s->PlayOneShot(kit::Sound(name), volume);
 }
 
-// The prop the player taps: it turns into its used form (`Interacted`).
+// The prop the player taps, or drops an item on: it turns into its used
+// form (`Interacted`).
 Object& Prop(Object& root, const InteractRoom& room) {
-  Object& done = root.engine().Create(kInteracted, &root);
-  kit::Sprite(done, "Used", room.openArt, room.at, room.size, 20);
+  Engine& e = root.engine();
+  Object& done = e.Create(kInteracted, &root);
+  // Drawn over the prop: a target that took its item stays under it.
+  kit::Sprite(done, "Used", room.openArt, room.at, room.size, 21);
   kit::Sprite(done, "Check", "ui_check", room.at + Vec2{room.size.x * 0.5f + 30, room.size.y * 0.5f}, {72, 72},
               30);
   done.SetActive(false);
@@ -44,15 +50,51 @@ Object& Prop(Object& root, const InteractRoom& room) {
   if (room.dark) dark = &kit::Panel(root, "Darkness", {0.0f, 0.0f, 0.02f, 0.88f}, {0, 0}, {1280, 720}, 0);
 
   Object& prop = kit::Sprite(root, kProp, room.closedArt, room.at, room.size, 20);
-  auto& h = prop.Add<PointerHandler>();
   Obj self = prop.ref(), used = done.ref(), scene = root.ref(), shade = dark ? dark->ref() : Obj();
+  if (!room.needs.empty()) {
+    // A target for an item: it glows while one hovers, red if it won't do.
+    prop.tag = "Interact";
+    prop.Add<BoxCollider2D>(room.size, true);
+    kit::Panel(prop, "Glow", {0.98f, 0.72f, 0.25f, 0.25f}, {0, 0}, room.size + Vec2{16, 16}, 21).SetActive(false);
+    kit::Panel(prop, "Refused", {0.95f, 0.2f, 0.15f, 0.3f}, {0, 0}, room.size + Vec2{16, 16}, 22).SetActive(false);
+    auto clip = [](bool light, bool refused) {
+      auto c = std::make_shared<Clip>();
+      c->length = 0.1f;
+      c->tracks = {kit::Show("Glow", {{0, light && !refused}}), kit::Show("Refused", {{0, light && refused}})};
+      return c;
+    };
+    using AC = AnimController;
+    auto ctl = std::make_shared<AC>();
+    ctl->params = {{AC::Param::Type::Bool, "IsLight", 0}, {AC::Param::Type::Bool, "NotPass", 0}};
+    ctl->states = {{"Off", clip(false, false), 1}, {"Fits", clip(true, false), 1}, {"Refused", clip(true, true), 1}};
+    const AC::Condition lit{"IsLight", AC::Condition::Op::True}, unlit{"IsLight", AC::Condition::Op::False},
+        pass{"NotPass", AC::Condition::Op::False}, refuse{"NotPass", AC::Condition::Op::True};
+    ctl->transitions = {{"*", "Off", {unlit}, -1}, {"*", "Fits", {lit, pass}, -1}, {"*", "Refused", {lit, refuse}, -1}};
+    prop.Add<Animator>().controller = ctl;
+    auto& target = prop.Add<::fr::Interact>();
+    target.InteractType = ::fr::Interact::kConsumes;
+    target.NeededObject = room.needs;
+    target.Interacted = used;
+    target.Accept = kit::Sound("success");
+    target.Denide = kit::Sound("alarm");
+    return done;
+  }
   const std::string sound = room.sound;
-  h.onClick = [self, used, scene, shade, sound](const PointerEvent&) {
+  const int gift = room.gift;
+  const bool cuts = room.cuts;
+  prop.Add<PointerHandler>().onClick = [self, used, scene, shade, sound, gift, cuts](const PointerEvent&) {
     if (!self->activeSelf()) return;
     PlaySound(*scene, sound.c_str(), 1.0f);
     self->SetActive(false);
     used->SetActive(true);
     if (shade) shade->SetActive(false);
+    Engine& en = scene->engine();
+    if (gift)
+      if (Obj inv = en.Find("InventoryObj"))
+        if (auto* inventory = inv->Get<inventoryController>()) inventory->GiveItem(gift);
+    if (cuts)
+      if (Obj st = en.Find("PlayerStatus"))
+        if (auto* stats = st->Get<PlayerStats>()) stats->SetBlood();
   };
   return done;
 }
@@ -176,7 +218,25 @@ namespace {
 InteractRoom Room(std::string name, std::string bg, std::string closed, std::string open, Vec2 at, Vec2 size,
                   Texts prompt, std::string sound = "click", bool dark = false) {
   return {std::move(name), std::move(bg), std::move(closed), std::move(open), at, size, std::move(prompt),
-          std::move(sound), dark};
+          std::move(sound), dark, 0, false, {}};
+}
+
+// Items the rooms hand out or ask for.
+constexpr int kLevel1Keycard = 1;
+constexpr int kFirstAidKit = 7;
+const std::vector<int> kKeycards = {1, 2, 3, 4, 5, 6, 27};
+
+InteractRoom WithGift(InteractRoom r, int item) {
+  r.gift = item;
+  return r;
+}
+InteractRoom Cutting(InteractRoom r) {
+  r.cuts = true;
+  return r;
+}
+InteractRoom Needing(InteractRoom r, std::vector<int> items) {
+  r.needs = std::move(items);
+  return r;
 }
 
 const Texts kDoorPrompt = {
@@ -222,15 +282,15 @@ const Texts kTerminalPrompt = {
     "Um terminal antigo ainda está ligado. Faça login.",
 };
 const Texts kVentPrompt = {
-    "The only way on is through the vent. Open the grate.",
-    "Дальше только через вентиляцию. Откройте решётку.",
-    "Dalej można tylko przez wentylację. Otwórz kratkę.",
-    "唯一的出路是通风管道。打开格栅。",
-    "Weiter geht es nur durch den Schacht. Öffne das Gitter.",
-    "Le seul passage est la ventilation. Ouvrez la grille.",
-    "L'unica via è il condotto. Apri la grata.",
-    "Solo se puede seguir por el conducto. Abre la rejilla.",
-    "O único caminho é pela ventilação. Abra a grade.",
+    "The only way on is through the vent. Mind the sharp edges.",
+    "Дальше только через вентиляцию. Осторожно, острые края.",
+    "Dalej można tylko przez wentylację. Uwaga na ostre krawędzie.",
+    "唯一的出路是通风管道。小心锋利的边缘。",
+    "Weiter geht es nur durch den Schacht. Vorsicht, scharfe Kanten.",
+    "Le seul passage est la ventilation. Attention aux bords tranchants.",
+    "L'unica via è il condotto. Attenzione ai bordi taglienti.",
+    "Solo se puede seguir por el conducto. Cuidado con los bordes afilados.",
+    "O único caminho é pela ventilação. Cuidado com as arestas afiadas.",
 };
 const Texts kLeverPrompt = {
     "The blast door is down. Pull the lever.",   "Гермодверь опущена. Потяните рычаг.",
@@ -287,11 +347,15 @@ const Texts kStoryTerminal = {
     "Uma mensagem pisca no terminal da parede: leia-a.",
 };
 const Texts kStoryDoor = {
-    "The security door to the next wing. Open it.",       "Защитная дверь в следующее крыло. Откройте её.",
-    "Drzwi ochronne do następnego skrzydła. Otwórz je.",  "通往下一翼的安全门。打开它。",
-    "Die Sicherheitstür zum nächsten Flügel. Öffne sie.", "La porte de sécurité de l'aile suivante. Ouvrez-la.",
-    "La porta di sicurezza dell'ala successiva. Aprila.", "La puerta de seguridad del siguiente pabellón. Ábrela.",
-    "A porta de segurança da próxima ala. Abra-a.",
+    "The security door to the next wing. Drop a keycard on it.",
+    "Защитная дверь в следующее крыло. Приложите к ней ключ-карту.",
+    "Drzwi ochronne do następnego skrzydła. Przyłóż do nich kartę.",
+    "通往下一翼的安全门。把门禁卡拖到门上。",
+    "Die Sicherheitstür zum nächsten Flügel. Zieh eine Schlüsselkarte darauf.",
+    "La porte de sécurité de l'aile suivante. Posez-y une carte d'accès.",
+    "La porta di sicurezza dell'ala successiva. Trascinaci sopra una tessera.",
+    "La puerta de seguridad del siguiente pabellón. Arrastra una tarjeta sobre ella.",
+    "A porta de segurança da próxima ala. Arraste um cartão de acesso para ela.",
 };
 const Texts kStoryBreaker = {
     "Power is out in this wing. Throw the breaker.",        "В этом крыле нет света. Включите рубильник.",
@@ -307,17 +371,19 @@ std::vector<TemplateRef> Pool1() {
   const Vec2 door{220, 340}, locker{180, 320}, lever{120, 200};
   return {
       Interact(Room("CorridorDoor", "bg_corridor", "door_closed", "door_open", {250, -110}, door, kDoorPrompt)),
-      Interact(Room("StorageLocker", "bg_storage", "locker_closed", "locker_open", {200, -120}, locker,
-                    kLockerPrompt)),
+      Interact(WithGift(Room("StorageLocker", "bg_storage", "locker_closed", "locker_open", {200, -120}, locker,
+                             kLockerPrompt),
+                        kFirstAidKit)),
       Interact(Room("FloodValve", "bg_maintenance", "valve", "valve_closed", {180, -40}, {180, 180},
                     kValvePrompt, "lever")),
       Interact(Room("DarkStorage", "bg_storage", "switch_off", "switch_on", {150, 0}, {100, 140}, kDarkPrompt,
                     "click", true)),
       Interact(Room("HandScanner", "bg_checkpoint", "scanner", "scanner_ok", {200, -140}, {160, 220},
                     kScannerPrompt, "success")),
-      Interact(Room("OldTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220}, kTerminalPrompt,
-                    "success")),
-      Interact(Room("VentGrate", "bg_maintenance", "vent", "vent_open", {220, 40}, {220, 160}, kVentPrompt)),
+      Interact(WithGift(Room("OldTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220},
+                             kTerminalPrompt, "success"),
+                        kLevel1Keycard)),
+      Interact(Cutting(Room("VentGrate", "bg_maintenance", "vent", "vent_open", {220, 40}, {220, 160}, kVentPrompt))),
       Interact(Room("BlastDoor", "bg_corridor", "lever_up", "lever_down", {200, -20}, lever, kLeverPrompt,
                     "lever")),
       Hazard({"LaserGrid", "bg_hazard", "laser_beam", {1000, 24}, {1000, 16}, {0, 340}, {0, -300}, 10, 0,
@@ -351,8 +417,9 @@ std::vector<TemplateRef> StoryLine() {
   return {
       StoryStep(Room("StoryTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220}, kStoryTerminal,
                      "success")),
-      StoryStep(Room("StoryDoor", "bg_checkpoint", "door_closed", "door_open", {250, -110}, {220, 340},
-                     kStoryDoor)),
+      StoryStep(Needing(Room("StoryDoor", "bg_checkpoint", "door_closed", "door_open", {250, -110}, {220, 340},
+                             kStoryDoor),
+                        kKeycards)),
       StoryStep(Room("StoryBreaker", "bg_maintenance", "lever_up", "lever_down", {200, -20}, {120, 200},
                      kStoryBreaker, "lever")),
   };

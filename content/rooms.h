@@ -27,6 +27,10 @@ struct InteractRoom {
   kit::Texts prompt;
   std::string sound = "click";
   bool dark = false;  // the room is dark until the prop is used
+  int gift = 0;       // an item found when the prop is used
+  bool cuts = false;  // using the prop starts a bleeding
+  // When set, the prop is not tapped: an item that fits is dropped on it.
+  std::vector<int> needs;
 };
 
 // A room where something deadly moves toward the player unless stopped.

@@ -104,7 +104,7 @@ void BuildSampleScene(Engine& e) {
   BuildConditionHud(status, stats, gm);
   Object& inv = e.Create("InventoryObj", &ui);
   auto& inventory = inv.Add<inventoryController>();
-  inventory.inventoryUI = e.Create("Inventory", &ui).ref();
+  BuildInventoryHud(ui, e.Create("Inventory", &ui), inventory, stats, gm);
 
   Object& top = e.Create("TransitionCanvas");
   top.Add<Canvas>().order = 20;

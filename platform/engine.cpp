@@ -251,6 +251,10 @@ void Engine::FixedTick() {
     SyncColliders();
     contacts_.clear();
     services_.physics->Step(kFixedDelta, contacts_);
+    // What stopped touching is told before what began: a thing that slid
+    // from one target onto the next in one step ends up over the new one.
+    std::stable_partition(contacts_.begin(), contacts_.end(),
+                          [](const Contact& c) { return c.kind == Contact::Kind::TriggerExit2D; });
     // A callback may add contacts by moving things; only this step's count.
     const std::size_t nc = contacts_.size();
     for (std::size_t i = 0; i < nc; ++i) DispatchContact(contacts_[i]);

@@ -11,49 +11,12 @@
 #include "platform/headless/headless.h"
 #include "run/game_manager.h"
 #include "run/keys.h"
+#include "tests/content/game_fixture.h"
 
 namespace fr {
 namespace {
 
-struct Game {
-  explicit Game(std::uint64_t seed) {
-    Services s = MakeHeadlessServices(seed);
-    s.physics = MakeBox2DPhysics();
-    engine = std::make_unique<Engine>(std::move(s));
-    RegisterLevels(*engine);
-    engine->LoadLevelNow("SampleScene");
-  }
-  GameManager& gm() const { return *engine->Find("GameManager")->Get<GameManager>(); }
-  Object* scene() const { return gm().CurrentSceneObject.get(); }
-  void Frames(int n) const {
-    for (int i = 0; i < n; ++i) engine->StepFrame();
-  }
-  // Taps an object of the scene where the player sees it.
-  void TapOn(const Object& o) const {
-    const Camera* cam = engine->ActiveCamera();
-    const Vec3 c = cam->gameObject().position();
-    const Vec3 w = o.position();
-    engine->Tap({(w.x - c.x) * cam->zoom, (w.y - c.y) * cam->zoom});
-    Frames(1);
-  }
-  // Waits (at most `frames`) until a new scene is on show, then as long as
-  // the transition takes to uncover it.
-  bool NextSceneWithin(int frames) const {
-    const Object* before = scene();
-    for (int i = 0; i < frames; ++i) {
-      Frames(1);
-      if (scene() && scene() != before) {
-        Frames(40);
-        return true;
-      }
-    }
-    return false;
-  }
-  long Count(const std::string& line) const {
-    return std::count(engine->logLines().begin(), engine->logLines().end(), line);
-  }
-  std::unique_ptr<Engine> engine;
-};
+using test::Game;
 
 TEST(SampleScene, StartSceneThenTenScenesPlayedByTaps) {
   Game g(2024);

@@ -191,6 +191,40 @@ TEST(Schedule, DeltaTimeIsTheDurationOfTheTickBeingRun) {
   EXPECT_FLOAT_EQ(d.frame, 1.0f / 60);
 }
 
+// A physics stand-in that reports a scripted step: an enter, then an exit.
+class ScriptedContacts : public PhysicsBackend {
+ public:
+  void Add(Collider2D&) override {}
+  void Remove(Collider2D&) override {}
+  void Step(float, std::vector<Contact>& out) override {
+    if (a && !done) out.insert(out.end(), {{Contact::Kind::TriggerEnter2D, a, b}, {Contact::Kind::TriggerExit2D, a, c}});
+    done = true;
+  }
+  Collider2D *a = nullptr, *b = nullptr, *c = nullptr;
+  bool done = false;
+};
+class ContactJournal : public Behaviour {
+ public:
+  void OnTriggerEnter2D(Collider2D& o) override { seen.push_back("enter " + o.gameObject().name); }
+  void OnTriggerExit2D(Collider2D& o) override { seen.push_back("exit " + o.gameObject().name); }
+  std::vector<std::string> seen;
+};
+
+TEST(Contacts, WithinATickExitsAreToldBeforeEnters) {
+  Services s;
+  auto physics = std::make_unique<ScriptedContacts>();
+  ScriptedContacts& script = *physics;
+  s.physics = std::move(physics);
+  Engine e(std::move(s));
+  Object& icon = e.Create("icon");
+  auto& journal = icon.Add<ContactJournal>();
+  script.a = &icon.Add<BoxCollider2D>(Vec2{10, 10}, true);
+  script.b = &e.Create("next").Add<BoxCollider2D>(Vec2{10, 10}, true);
+  script.c = &e.Create("previous").Add<BoxCollider2D>(Vec2{10, 10}, true);
+  for (int i = 0; i < 3; ++i) e.StepFrame();
+  EXPECT_EQ(journal.seen, (std::vector<std::string>{"exit previous", "enter next"}));
+}
+
 TEST(Objects, FindSkipsHiddenObjectsAndHiddenSubtrees) {
   Engine e;
   Object& a = e.Create("target");
