@@ -30,3 +30,9 @@ shot start-scene-zh "$tmp/zh2" 30
 save "$tmp/passed" IsGameStarted 1
 shot transition "$tmp/passed" 90
 shot first-scene "$tmp/passed" 340
+
+# Screens that need a player's hands (the inventory open, a gift waiting)
+# are drawn by the game's screen tests.
+cmake --build --preset release --target game_tests >/dev/null
+FR_SCREENS_DIR="$PWD/$out" build/release/tests/game_tests --gtest_filter='Screens.*' >/dev/null
+ls "$out"/hud-*.png
