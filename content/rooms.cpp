@@ -5,6 +5,7 @@
 #include "player/player_stats.h"
 #include "run/break_scene.h"
 #include "run/get_manager.h"
+#include "run/s_nav.h"
 #include "run/story_scenes.h"
 
 namespace fr::rooms {
@@ -112,6 +113,65 @@ TemplateRef StoryStep(const InteractRoom& room) {
   return MakeTemplate(room.name, [room](Object& root) {
     Frame(root, room.background, room.prompt);
     root.Add<AddStoryStatus>().Interacted = Prop(root, room).ref();
+  });
+}
+
+TemplateRef DoorScene(const TemplateRef& next) {
+  static const Texts prompt = {
+      "A side door stands ajar. It leads deeper into the wing.",
+      "Боковая дверь приоткрыта. Она ведёт вглубь крыла.",
+      "Boczne drzwi są uchylone. Prowadzą w głąb skrzydła.",
+      "一扇侧门虚掩着。它通往这一翼的深处。",
+      "Eine Seitentür steht einen Spalt offen. Sie führt tiefer in den Flügel.",
+      "Une porte latérale est entrouverte. Elle mène au fond de l'aile.",
+      "Una porta laterale è socchiusa. Porta nel cuore dell'ala.",
+      "Una puerta lateral está entreabierta. Lleva al fondo del pabellón.",
+      "Uma porta lateral está entreaberta. Leva ao fundo da ala.",
+  };
+  const InteractRoom room{"SideDoor", "bg_corridor", "door_closed", "door_open", {250, -110}, {220, 340},
+                          prompt, "click", false, 0, false, {}};
+  return MakeTemplate(room.name, [room, next](Object& root) {
+    Frame(root, room.background, room.prompt);
+    auto& door = root.Add<Door_Scene_Controller>();
+    door.Interacted = Prop(root, room).ref();
+    door.NextScene = next;
+  });
+}
+
+TemplateRef Navigator(std::vector<NavigatorOffer> offers) {
+  static const Texts prompt = {
+      "The navigator shows the way. Where to?",         "Навигатор показывает путь. Куда идём?",
+      "Nawigator wskazuje drogę. Dokąd?",               "导航仪显示了路线。去哪儿？",
+      "Der Navigator zeigt den Weg. Wohin?",            "Le navigateur montre le chemin. Où aller ?",
+      "Il navigatore indica la strada. Dove si va?",    "El navegador muestra el camino. ¿Adónde?",
+      "O navegador mostra o caminho. Para onde?",
+  };
+  static const Texts story = {"Follow the signal", "Идти на сигнал", "Podążaj za sygnałem", "追踪信号", "Dem Signal folgen",
+                              "Suivre le signal",  "Segui il segnale", "Seguir la señal",   "Seguir o sinal"};
+  return MakeTemplate("Navigator", [offers](Object& root) {
+    GetManager& bridge = Frame(root, "bg_corridor", prompt);
+    auto& nav = root.Add<sNav>();
+    nav.GetManager = bridge.ref(&bridge);
+    // The device: a screen with the route choices and four charge bars.
+    kit::Panel(root, "Device", {0.05f, 0.08f, 0.07f, 0.92f}, {200, -40}, {620, 420}, 30);
+    for (int i = 0; i < 4; ++i)
+      nav.BatteryObject.push_back(
+          kit::Panel(root, "Charge" + std::to_string(i), {0.35f, 0.95f, 0.55f, 1}, {-50.0f + 40 * i, 130}, {30, 46}, 31)
+              .ref());
+    Ref<sNav> self = nav.ref(&nav);
+    float y = 50;
+    for (const NavigatorOffer& offer : offers) {
+      const TemplateRef t = offer.scene;
+      Object& b = kit::TextButton(root, "Go" + t->name, offer.label, {200, y}, {440, 80}, [self, t] {
+        if (self) self->StartScene(t);
+      });
+      b.Get<Image>()->order = 32;
+      y -= 100;
+    }
+    Object& next = kit::TextButton(root, "FollowStory", story, {200, y}, {440, 80}, [self] {
+      if (self) self->NextStory();
+    });
+    next.Get<Image>()->order = 32;
   });
 }
 
@@ -423,6 +483,19 @@ std::vector<TemplateRef> StoryLine() {
       StoryStep(Room("StoryBreaker", "bg_maintenance", "lever_up", "lever_down", {200, -20}, {120, 200},
                      kStoryBreaker, "lever")),
   };
+}
+
+std::vector<NavigatorOffer> NavigatorOffers(const std::vector<TemplateRef>& pool2) {
+  static const Texts lab = {"Through the dark lab",   "Через тёмную лабораторию", "Przez ciemne laboratorium",
+                            "穿过黑暗的实验室",       "Durch das dunkle Labor",   "Par le labo obscur",
+                            "Dal laboratorio buio",   "Por el laboratorio oscuro", "Pelo laboratório escuro"};
+  static const Texts lift = {"Take the checkpoint lift", "На лифте у КПП",          "Windą przy punkcie kontroli",
+                             "乘检查站的电梯",           "Mit dem Aufzug am Kontrollpunkt", "Prendre l'ascenseur du contrôle",
+                             "L'ascensore del controllo", "El ascensor del control", "O elevador do controle"};
+  std::vector<NavigatorOffer> out;
+  if (pool2.size() > 0) out.push_back({pool2[0], lab});
+  if (pool2.size() > 1) out.push_back({pool2[1], lift});
+  return out;
 }
 
 }  // namespace fr::rooms

@@ -51,6 +51,17 @@ TemplateRef Hazard(const HazardRoom& room);
 TemplateRef Break();
 // A story step: the same as a room, with the story moving on when done.
 TemplateRef StoryStep(const InteractRoom& room);
+// The door scene: a shortcut that moves the story on and leads straight to
+// the story scene `next`.
+TemplateRef DoorScene(const TemplateRef& next);
+// The navigator scene: the player picks one of `offers` or the story.
+struct NavigatorOffer {
+  TemplateRef scene;
+  kit::Texts label;
+};
+TemplateRef Navigator(std::vector<NavigatorOffer> offers);
+// The scenes the navigator offers.
+std::vector<NavigatorOffer> NavigatorOffers(const std::vector<TemplateRef>& pool2);
 
 // The rooms of pool 1 in order (the break scene is entry 13), of pool 2,
 // and the story line.

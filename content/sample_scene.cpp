@@ -94,6 +94,8 @@ void BuildSampleScene(Engine& e) {
   gmo.Add<AudioSource>();
   auto& story = gmo.Add<StoryManager>();
   story.Story1 = rooms::StoryLine();
+  // The side door skips the keycard door: it leads straight to the breaker.
+  story.doorScene = rooms::DoorScene(story.Story1[2]);
   auto& ads = gmo.Add<Ads_controller>();
   auto& gm = gmo.Add<GameManager>();
 
@@ -109,7 +111,10 @@ void BuildSampleScene(Engine& e) {
   Object& top = e.Create("TransitionCanvas");
   top.Add<Canvas>().order = 20;
   BuildTransition(e, top, gm);
-  Object& death = BuildDeathScreen(ui, gm);
+  // Above the transition, which covers the scene behind it at a death.
+  Object& deathCanvas = e.Create("DeathCanvas");
+  deathCanvas.Add<Canvas>().order = 30;
+  Object& death = BuildDeathScreen(deathCanvas, gm);
   auto& die = death.Add<DieEffects>();
 
   gm.ScenePrefab1 = rooms::Pool1();
@@ -117,6 +122,7 @@ void BuildSampleScene(Engine& e) {
   gm.ScenePrefab2 = rooms::Pool2();
   gm.SceneType2 = rooms::Pool2Kinds();
   gm.StartScenePrefab = rooms::StartScene();
+  gm.sNavPrefab = rooms::Navigator(rooms::NavigatorOffers(gm.ScenePrefab2));
   gm.StoryManager = story.ref(&story);
   gm.PlayerStats = stats.ref(&stats);
   gm.ads = ads.ref(&ads);

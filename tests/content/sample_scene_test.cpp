@@ -78,3 +78,32 @@ TEST(SampleScene, AHazardLeftAloneKillsThePlayer) {
 
 }  // namespace
 }  // namespace fr
+
+namespace fr {
+namespace {
+
+TEST(SampleScene, TheNavigatorLetsThePlayerChooseAndShowsItsCharge) {
+  for (bool story : {true, false}) {
+    Game g(41);
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    g.inventory().GiveItem(10);  // carried, even unclaimed
+    g.inventory().BatteryStatus = 2;
+    g.gm().ToShuzet = 5;  // the story is due
+    g.gm().EndScene();
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    ASSERT_EQ(g.scene()->name, "Navigator");
+    const std::vector<bool> charge = {g.scene()->Find("Charge0")->activeSelf(), g.scene()->Find("Charge2")->activeSelf(),
+                                      g.scene()->Find("Charge3")->activeSelf()};
+    EXPECT_EQ(charge, (std::vector<bool>{true, true, false}));
+    g.TapOn(*g.scene()->Find(story ? "FollowStory" : "GoDarkLab"));
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    EXPECT_EQ(g.scene()->name, story ? "StoryTerminal" : "DarkLab");
+    EXPECT_EQ(g.inventory().BatteryStatus, 1);
+    EXPECT_EQ(g.Count(story ? "NextStory" : "StartScene log"), 1);
+  }
+}
+
+}  // namespace
+}  // namespace fr
