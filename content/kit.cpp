@@ -62,16 +62,6 @@ ClipRef Sound(std::string_view name) {
   return clip;
 }
 
-Object& Sprite(Object& parent, const std::string& name, std::string_view art, Vec2 at, Vec2 size, int order) {
-  Object& o = parent.engine().Create(name, &parent);
-  o.localPosition = at;
-  auto& im = o.Add<Image>();
-  im.art = Picture(art);
-  im.size = size;
-  im.order = order;
-  return o;
-}
-
 Object& Panel(Object& parent, const std::string& name, Color color, Vec2 at, Vec2 size, int order) {
   Object& o = parent.engine().Create(name, &parent);
   o.localPosition = at;
@@ -79,6 +69,12 @@ Object& Panel(Object& parent, const std::string& name, Color color, Vec2 at, Vec
   im.color = color;
   im.size = size;
   im.order = order;
+  return o;
+}
+
+Object& Sprite(Object& parent, const std::string& name, std::string_view art, Vec2 at, Vec2 size, int order) {
+  Object& o = Panel(parent, name, Color{}, at, size, order);
+  o.Get<Image>()->art = Picture(art);
   return o;
 }
 
