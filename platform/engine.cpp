@@ -144,21 +144,44 @@ void Engine::Settle() {
   // While a level or a template is being built, shows and moves inside it
   // create nothing yet: the whole build is one batch, settled at its end.
   if (building_ > 0) return;
-  // Re-entrant: a Start that instantiates a template settles that template
-  // at once, inside its own call.
   for (;;) {
     std::vector<Behaviour*> batch;
     for (auto& b : pendingCreate_) {
       if (b && b->gameObject().activeInHierarchy()) {
         batch.push_back(b);
-        b->created_ = true;
         b = nullptr;
       }
     }
     Compact(pendingCreate_);
     if (batch.empty()) return;
-    for (auto* b : batch) b->Awake();
-    for (auto* b : batch) b->Start();
+    // Something an Awake shows or instantiates is woken at once, but its
+    // Starts join the outer batch: every Awake comes before any Start.
+    const bool outer = !starts_;
+    std::vector<Behaviour*> starts;
+    if (outer) starts_ = &starts;
+    for (Behaviour* b : batch) {
+      if (!b->awoken_) {
+        // An earlier Awake of the batch may have hidden it again.
+        if (!b->gameObject().activeInHierarchy()) {
+          pendingCreate_.push_back(b);
+          continue;
+        }
+        b->awoken_ = true;
+        b->Awake();
+      }
+      starts_->push_back(b);
+    }
+    if (!outer) return;
+    starts_ = nullptr;
+    for (Behaviour* b : starts) {
+      if (b->started_) continue;
+      if (!b->gameObject().activeInHierarchy()) {
+        pendingCreate_.push_back(b);
+        continue;
+      }
+      b->started_ = true;
+      b->Start();
+    }
   }
 }
 
@@ -228,7 +251,7 @@ void Engine::RunFrame(int fixedTicks) {
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->created_ && b->gameObject().activeInHierarchy()) b->Update();
+    if (b && b->started_ && b->gameObject().activeInHierarchy()) b->Update();
   }
 
   const std::size_t na = animators_.size();
@@ -245,7 +268,7 @@ void Engine::FixedTick() {
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->created_ && b->gameObject().activeInHierarchy()) b->FixedUpdate();
+    if (b && b->started_ && b->gameObject().activeInHierarchy()) b->FixedUpdate();
   }
   if (services_.physics) {
     SyncColliders();
@@ -281,7 +304,7 @@ void Engine::DispatchContact(const Contact& c) {
     if (!o.activeInHierarchy() || !other->gameObject().activeInHierarchy()) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
-      if (!b || !b->created_) continue;
+      if (!b || !b->started_) continue;
       switch (c.kind) {
         case Contact::Kind::TriggerEnter2D: b->OnTriggerEnter2D(*other); break;
         case Contact::Kind::TriggerExit2D: b->OnTriggerExit2D(*other); break;
@@ -399,12 +422,17 @@ void Engine::SendPointer(int kind, Object* target, const PointerEvent& e) {
       case kDrag: fn = &h->onDrag; break;
       case kEndDrag: fn = &h->onEndDrag; break;
     }
-    if (fn && *fn) (*fn)(e);
+    // Copied: a handler may rebind itself.
+    if (fn && *fn) {
+      auto handler = *fn;
+      handler(e);
+    }
   }
+  auto* button = target->Get<Button>();
+  if (button && kind == kUp) button->pressed = false;  // also when it was hidden meanwhile
   if (!target->activeInHierarchy()) return;
-  if (auto* b = target->Get<Button>()) {
+  if (auto* b = button) {
     if (kind == kDown) b->pressed = b->interactable;
-    if (kind == kUp) b->pressed = false;
     if (kind == kClick && b->interactable) {
       // Copied: an action may change the button's own list.
       auto actions = b->onClick;
@@ -601,7 +629,9 @@ Object* Engine::HitTest(Vec2 canvasPoint) const {
     else if (auto* h = o.Get<PointerHandler>())
       size = h->size;
     if (size.x <= 0 || size.y <= 0) continue;
-    const Vec3 local = o.WorldMatrix().Inverse().Apply(it->canvas ? Vec3(canvasPoint) : world);
+    const Affine m = o.WorldMatrix();
+    if (m.Determinant() == 0) continue;  // scaled to nothing: not there to touch
+    const Vec3 local = m.Inverse().Apply(it->canvas ? Vec3(canvasPoint) : world);
     if (std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f) return &o;
   }
   return nullptr;

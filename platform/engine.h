@@ -176,6 +176,7 @@ class Engine {
   std::vector<Obj> removals_;
   std::vector<Contact> contacts_;
   int building_ = 0;  // levels and templates being built right now
+  std::vector<Behaviour*>* starts_ = nullptr;  // the Starts of the batch being woken
 
   std::deque<std::string> log_;
 

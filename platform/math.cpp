@@ -45,11 +45,15 @@ Vec3 Affine::ApplyVector(Vec3 v) const {
           m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
+float Affine::Determinant() const {
+  const float(&a)[3][4] = m;
+  return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+         a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+}
+
 Affine Affine::Inverse() const {
   const float(&a)[3][4] = m;
-  const float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
-                    a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-                    a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+  const float det = Determinant();
   Affine r;
   if (det == 0) return r;  // a zero scale has no inverse; identity keeps callers finite
   const float id = 1.0f / det;

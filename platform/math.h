@@ -45,6 +45,8 @@ struct Affine {
   Vec3 Apply(Vec3 p) const;
   Vec3 ApplyVector(Vec3 v) const;
   Vec3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }
+  float Determinant() const;
+  // The identity when there is no inverse (a zero scale).
   Affine Inverse() const;
 };
 

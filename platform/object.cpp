@@ -15,14 +15,12 @@ void Behaviour::Expose(std::string name, std::function<void()> op) {
 }
 
 bool Behaviour::Call(std::string_view name) {
-  bool any = false;
-  for (auto& [n, op] : ops_) {
-    if (n == name) {
-      op();
-      any = true;
-    }
-  }
-  return any;
+  // Copied first: an operation may expose others while it runs.
+  std::vector<std::function<void()>> matching;
+  for (auto& [n, op] : ops_)
+    if (n == name) matching.push_back(op);
+  for (auto& op : matching) op();
+  return !matching.empty();
 }
 
 Object::Object(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
@@ -55,7 +53,13 @@ Vec3 Object::position() const {
 }
 
 void Object::SetPosition(Vec3 world) {
-  localPosition = parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world;
+  if (!parent_) {
+    localPosition = world;
+    return;
+  }
+  const Affine m = parent_->WorldMatrix();
+  if (m.Determinant() == 0) return;  // under a parent scaled to nothing every place is the same
+  localPosition = m.Inverse().Apply(world);
 }
 
 Vec3 Object::eulerAngles() const {
@@ -127,7 +131,10 @@ void Slider::SetValue(float v) {
   if (wholeNumbers) v = std::round(v);
   if (v == value) return;
   value = v;
-  if (onValueChanged) onValueChanged(v);
+  if (onValueChanged) {
+    auto report = onValueChanged;  // copied: it may rebind itself
+    report(v);
+  }
 }
 
 }  // namespace fr

@@ -89,11 +89,12 @@ class Behaviour : public Component {
   void Expose(std::string name, std::function<void()> op);
   bool Call(std::string_view name);
 
-  bool created() const { return created_; }
+  // Its creation step (Awake and Start) has run.
+  bool created() const { return started_; }
 
  private:
   friend class Engine;
-  bool created_ = false;
+  bool awoken_ = false, started_ = false;
   std::vector<std::pair<std::string, std::function<void()>>> ops_;
 };
 

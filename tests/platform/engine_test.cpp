@@ -119,6 +119,49 @@ TEST(Lifecycle, ShowingOrMovingObjectsDuringABuildCreatesNothingYet) {
   }
 }
 
+// Shows a hidden panel from its Awake, as a scene that opens a panel at once.
+class Opener : public Behaviour {
+ public:
+  void Awake() override { engine().Find("holder")->Find("Panel")->SetActive(true); }
+};
+// Hides its own object in Awake, as a panel that starts closed.
+class HidesItself : public Behaviour {
+ public:
+  void Awake() override { gameObject().SetActive(false); }
+};
+
+// Uses, in its Start, what the behaviour on "bridge" found in its Awake.
+class UsesBridge : public Behaviour {
+ public:
+  void Start() override { sawTarget = bool(engine().Find("bridge")->Get<Wirer>()->target); }
+  bool sawTarget = false;
+};
+
+TEST(Lifecycle, AwakesThatShowOrHideObjectsKeepTheBatchOrder) {
+  Engine e;
+  std::vector<std::string> j;
+  e.RegisterLevel("L", [&j](Engine& en) {
+    en.Create("Director");
+    Object& holder = en.Create("holder");
+    Object& panel = en.Create("Panel", &holder);
+    panel.SetActive(false);
+    Object& user = en.Create("user", &panel);
+    user.Add<UsesBridge>();
+    user.Add<Probe>(&j);
+    en.Create("opener").Add<Opener>();
+    en.Create("bridge").Add<Wirer>();  // wires after the opener showed the panel
+    Object& closed = en.Create("closed");
+    closed.Add<HidesItself>();
+    en.Create("inside", &closed).Add<Probe>(&j);
+  });
+  e.LoadLevelNow("L");
+  Obj user = e.Find("user");
+  EXPECT_TRUE(user->Get<UsesBridge>()->sawTarget);
+  EXPECT_EQ(j, (std::vector<std::string>{"user:awake", "user:start"}));  // nothing of the closed panel
+  e.roots().back()->SetActive(true);
+  EXPECT_EQ(j.back(), "inside:start");
+}
+
 class SelfRemover : public Behaviour {
  public:
   void Update() override {
@@ -420,6 +463,52 @@ TEST(Drawing, HiddenThingsAreNotDrawnAndMirroredSpritesFlip) {
   EXPECT_NEAR(d.x, 640 + 100 - 25, 1e-3);
   EXPECT_NEAR(d.y, 360 - 40, 1e-3);
   EXPECT_NEAR(d.w, 50, 1e-3);
+}
+
+TEST(Pointer, HandlersMayRebindThemselvesAndHiddenOrShrunkThingsBehave) {
+  Engine e;
+  Object& canvas = e.Create("canvas");
+  canvas.Add<Canvas>();
+  Object& once = e.Create("once", &canvas);
+  once.Add<Image>().size = {100, 100};
+  auto& h = once.Add<PointerHandler>();
+  int calls = 0;
+  h.onClick = [&](const PointerEvent&) {
+    ++calls;
+    h.onClick = [&](const PointerEvent&) { calls += 10; };  // a one-shot handler
+  };
+  e.Tap({0, 0});
+  e.Tap({0, 0});
+  e.StepFrame();
+  EXPECT_EQ(calls, 11);
+
+  // An operation that exposes more operations while it runs.
+  auto& counter = e.Create("ops").Add<Counter>();
+  counter.Expose("Grow", [&] {
+    for (int i = 0; i < 20; ++i) counter.Expose("More", [] {});
+  });
+  e.StepFrame();
+  EXPECT_TRUE(counter.Call("Grow"));
+
+  // Scaled to nothing: not tapped where it would be at full size.
+  once.localScale = {0, 0, 1};
+  e.Tap({0, 0});
+  e.StepFrame();
+  EXPECT_EQ(calls, 11);
+
+  // A button hidden while held is not drawn pressed when it comes back.
+  Object& b = e.Create("button", &canvas);
+  b.localPosition = {300, 0};
+  b.Add<Image>().size = {100, 50};
+  auto& button = b.Add<Button>();
+  e.PointerDown({300, 0});
+  e.StepFrame();
+  EXPECT_TRUE(button.pressed);
+  b.SetActive(false);
+  e.PointerUp({300, 0});
+  e.StepFrame();
+  b.SetActive(true);
+  EXPECT_FALSE(button.pressed);
 }
 
 }  // namespace
