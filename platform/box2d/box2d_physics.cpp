@@ -131,6 +131,9 @@ struct Body {
   // Box2D's own velocity carries on (setting it would keep a creeping body
   // from ever falling asleep).
   Vec2 velocity{NAN, NAN};
+  // How many components the object had when its Rigidbody2D was last looked
+  // for: one added later makes a wall or a trigger a moving body.
+  std::size_t components = 0;
   std::size_t index = 0;  // in Box2DPhysics::bodies_
 };
 
@@ -264,6 +267,7 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
     Body& b = *owned;
     b.object = &o;
     b.rigidbody = o.Get<Rigidbody2D>();
+    b.components = o.components().size();
     const Placement p = PlacementOf(o);
     b.scale = p.scale;
     b.z = p.z;
@@ -355,6 +359,9 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
       }
       muted_ = true;
       b.body->SetType(want);
+      // Has Box2D look for the dropped pairs before the next step rather
+      // than after it, so a pair still touching never seems to end.
+      b.body->SetTransform(b.body->GetPosition(), b.body->GetAngle());
       muted_ = false;
     }
     b.body->SetGravityScale(b.rigidbody ? b.rigidbody->gravityScale : 0);
@@ -383,6 +390,10 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
   // whether the body is fast enough to need sweeping this step.
   bool Prepare(Body& b, float dt) {
     if (ChainChanged(*b.object, b.chain)) Teleport(b);
+    if (!b.rigidbody && b.object->components().size() != b.components) {
+      b.components = b.object->components().size();
+      if ((b.rigidbody = b.object->Get<Rigidbody2D>())) ApplyType(b);
+    }
     Rigidbody2D* rb = b.rigidbody;
     if (!rb) return false;
     if ((b.body->GetType() == b2_kinematicBody) != rb->kinematic) ApplyType(b);

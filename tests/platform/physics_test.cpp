@@ -212,6 +212,32 @@ TEST(Bodies, ChangingKindKeepsTouchingPairs) {
   }
 }
 
+TEST(Bodies, ABodyCanBeMadeKinematicAndBackOrAddedLater) {
+  World w;
+  Object& zone = w.Make("zone", {0, 0});
+  zone.Add<BoxCollider2D>(Vec2{200, 200}, true);
+  Object& player = w.Make("player", {0, 0});
+  player.Add<BoxCollider2D>(Vec2{20, 20});
+  auto& body = player.Add<Rigidbody2D>();
+  Seen seen;
+  player.Add<Recorder>(&seen);
+  w.Frames(10);
+  ASSERT_EQ(seen, (Seen{"enter:zone"}));
+  body.kinematic = true;  // still inside: no exit, no second enter
+  w.Frames(10);
+  body.kinematic = false;
+  w.Frames(10);
+  EXPECT_EQ(seen, (Seen{"enter:zone"}));
+
+  // A wall that gets a body once it is in the world starts moving.
+  Object& crate = w.Make("crate", {0, -300});
+  crate.Add<BoxCollider2D>(Vec2{20, 20});
+  w.Frames(3);
+  crate.Add<Rigidbody2D>().velocity = {100, 0};
+  w.Frames(60);
+  EXPECT_GT(crate.position().x, 50);
+}
+
 TEST(Bodies, SettingThePositionOfABodyMovesIt) {
   World w;
   Object& walker = w.Make("walker", {0, 0, 5});
