@@ -106,12 +106,16 @@ Problem SqliteProblem(sqlite3* db, const std::string& doing) {
   return {doing + " (" + cause + ")", db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, cause};
 }
 
-// These say something about the moment (another copy of the game holds a
-// lock, memory ran out), not about the file, which must then be left alone.
-bool IsPassing(int rc) {
-  int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-         primary == SQLITE_INTERRUPT;
+// Only a verdict about what the file holds (not a database, damaged, not
+// our table, another format) sends it aside. Everything else says something
+// about the moment (a lock held by another copy of the game, memory, file
+// permissions, a failing disk): the file is then left alone, so that the
+// save is there again once the cause is gone.
+bool IsAboutContent(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_OK || primary == SQLITE_ERROR || primary == SQLITE_NOTADB ||
+         primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT || primary == SQLITE_MISMATCH ||
+         primary == SQLITE_RANGE;
 }
 
 // Checks that the open file is a sound store and reads every value. Only
@@ -444,7 +448,7 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log
     say("cannot create " + path + " (" + problem.cause + ")" + kInMemory);
     return std::make_unique<MemoryPrefs>();
   }
-  if (IsPassing(problem.rc)) {
+  if (!IsAboutContent(problem.rc)) {
     say(path + " is unavailable: " + problem.what + kInMemory);
     return std::make_unique<MemoryPrefs>();
   }

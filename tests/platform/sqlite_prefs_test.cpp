@@ -415,6 +415,29 @@ TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
   }
 }
 
+// A save the game may not read just now (its permissions) is not corrupt:
+// it stays where it is, untouched, and the session runs in memory.
+TEST_F(SqlitePrefsTest, AFileThatCannotBeOpenedIsLeftAlone) {
+  Open()->SetInt("coins", 42);
+  fs::permissions(dir_.File(""), fs::perms::all);  // others may write the folder
+  fs::permissions(path_, fs::perms::none);
+  const std::string report = RunChildThenKill([&](const ReportAndWait& reportAndWait) {
+    // As root every file can be read: be someone else.
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) reportAndWait("cannot drop root");
+    std::vector<std::string> lines;
+    auto prefs = OpenSqlitePrefs(path_, [&](const std::string& line) { lines.push_back(line); });
+    prefs->SetInt("coins", 7);  // this session's, kept in memory
+    reportAndWait(std::to_string(lines.size()) + " " + std::to_string(prefs->GetInt("coins")));
+  });
+  EXPECT_EQ(report, "1 7");
+  int aside = 0;
+  for (const auto& entry : fs::directory_iterator(dir_.File("")))
+    aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+  EXPECT_EQ(aside, 0);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+  ExpectHolds(*Open(), "coins", 42);
+}
+
 TEST_F(SqlitePrefsTest, NoPlaceForAFileFallsBackToMemory) {
   WriteBytes(dir_.File("blocker"), "a file where a folder should be");
   fs::create_directory(dir_.File("folder"));
