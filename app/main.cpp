@@ -21,7 +21,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: facility-run [options]\n"
-    "  --data-dir DIR     where the saved game lives (default $XDG_DATA_HOME/facility-run)\n"
+    "  --data-dir DIR     where the saved game lives (default $XDG_DATA_HOME/facility-run;\n"
+    "                     headless runs keep their save in memory unless given one)\n"
     "  --seed N           seed of the game's random numbers (default: from the clock)\n"
     "  --level NAME       level to start in (default: the menu, else the game level)\n"
     "  --language NAME    device language to report, e.g. English, Dutch, Chinese\n"
@@ -116,9 +117,12 @@ int main(int argc, char** argv) {
   Options o;
   if (int code = Parse(argc, argv, o); code >= 0) return code;
   if (!o.screenshot.empty()) o.headless = true;
-  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  // A headless run (a screenshot, a bot) plays on a save of its own: it
+  // never touches the player's progress unless given a folder.
+  const bool ownSave = !o.dataDir.empty() || !o.headless;
+  if (o.dataDir.empty() && !o.headless) o.dataDir = DefaultDataDir();
   std::string error;
-  if (!MakeDataDir(o.dataDir, error)) return Fail(error);
+  if (ownSave && !MakeDataDir(o.dataDir, error)) return Fail(error);
   if (!o.seeded) o.seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 
   auto log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
     services.audio = fr::MakeMixerAudio(log);
   }
   services.logSink = log;
-  services.prefs = fr::OpenSqlitePrefs(o.dataDir + "/prefs.db", log);
+  if (ownSave) services.prefs = fr::OpenSqlitePrefs(o.dataDir + "/prefs.db", log);
   services.physics = fr::MakeBox2DPhysics();
 
   fr::Engine engine(std::move(services));

@@ -205,7 +205,7 @@ void BuildInventoryHud(Object& canvas, Object& panel, inventoryController& inv, 
     lib.itemUI.push_back(RefOf<Image>(&icon));
   }
   gift.SetActive(false);
-  panel.SetActive(false);
+  // The panel is open when the level starts; a resumed run closes it.
 }
 
 }  // namespace fr

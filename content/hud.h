@@ -19,7 +19,8 @@ inline constexpr const char* kBag = "InventoryButton";
 inline constexpr const char* kGift = "GiftPanel";
 inline constexpr const char* kUse = "UseButton";
 inline Vec2 SlotAt(int i) { return i < 6 ? Vec2{-560.0f + 120.0f * float(i), -290} : Vec2{420, 160}; }
-inline constexpr Vec2 kGarbageAt{200, -290};
+// Left of the details panel, away from where scenes put their targets.
+inline constexpr Vec2 kGarbageAt{-585, -165};
 }  // namespace hud
 
 // Builds the inventory on `canvas`: the bag button, the panel with six

@@ -90,9 +90,12 @@ void GameManager::NextScene() {
     if (CurrentType == 3) {
       ScenePrefab3 = StoryManager ? StoryManager->GetScene() : nullptr;
       if (!ScenePrefab3) {
-        // A story with nothing to offer must not stop the run.
+        // A story with nothing to offer must not stop the run, nor keep
+        // every later pick waiting for it: the count starts over as after
+        // a story scene.
         engine().Log("the story has no scene to show: an ordinary scene instead");
         CurrentType = 1;
+        ToShuzet = engine().random().Range(-6, -1);
       }
     }
     if (CurrentType != 3) {

@@ -51,6 +51,9 @@ TEST(Hud, APlayerGathersSwapsDiscardsUsesAndOpensADoorWithItems) {
   inv.GiveItem(7);  // a first aid kit is found
   g.Frames(1);
   EXPECT_TRUE(g.engine->Find(hud::kGift));
+  ASSERT_TRUE(inv.inventoryUI->activeSelf());  // open from the start
+  g.TapOn(bag);
+  EXPECT_FALSE(inv.inventoryUI->activeSelf());
   g.TapOn(bag);
   ASSERT_TRUE(inv.inventoryUI->activeSelf());
   g.DragFromTo(hud::SlotAt(6), hud::SlotAt(0));
@@ -102,7 +105,6 @@ TEST(Hud, ADoorRefusesAnItemThatDoesNotFit) {
   ToBreakRoom(g);
   inventoryController& inv = g.inventory();
   inv.GiveItem(13);
-  g.TapOn(*g.engine->Find(hud::kBag));
   g.DragFromTo(hud::SlotAt(6), hud::SlotAt(3));
   g.gm().StartSceneNS(g.story().Story1[1]);
   ASSERT_TRUE(g.NextSceneWithin(400));
@@ -121,7 +123,6 @@ TEST(Screens, InventoryOpenWithAGiftWaitingInEnglishAndChinese) {
     ToBreakRoom(g);
     g.inventory().GiveItem(7);
     g.inventory().GiveItem(19);
-    g.TapOn(*g.engine->Find(hud::kBag));
     g.DragFromTo(hud::SlotAt(6), hud::SlotAt(0));
     g.inventory().GiveItem(10);
     g.TapOn(*g.inventory().slot[0]);

@@ -168,6 +168,22 @@ TEST(DirectorScheduling, APickWithNoEligibleEntryDoesNotHang) {
   EXPECT_EQ(d.engine->logLines().back(), "no scene can be picked: every ordinary scene is used up");
 }
 
+TEST(DirectorScheduling, AStoryWithNothingToOfferGivesAnOrdinarySceneAndCountsAgain) {
+  Director d;
+  d.Load();
+  d.story().Story1Status = 10;  // past the line, with no endings and no warhead scene
+  d.story().endingsAfterStory1.clear();
+  d.story().alphaScene = nullptr;
+  for (int i = 0; i < 5; ++i) {
+    d.gm().ToShuzet = 5;
+    d.gm().NextScene();
+    EXPECT_EQ(d.scene().rfind("p1", 0), 0u);
+    EXPECT_GE(d.gm().ToShuzet, -6);
+    EXPECT_LE(d.gm().ToShuzet, -1);
+  }
+  EXPECT_EQ(d.engine->logLines().back(), "the story has no scene to show: an ordinary scene instead");
+}
+
 TEST(DirectorCoins, EveryThirteenthOrdinarySpawnAwardsOneOrTwoCoins) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     Director d(seed);
