@@ -1,0 +1,14 @@
+#include "player/end.h"
+
+#include "run/keys.h"
+
+namespace fr {
+
+void end::Start() {
+  Prefs& p = engine().prefs();
+  p.SetInt(keys::kCode, 0);
+  p.SetInt(keys::kGameStarted, keys::kNoRun);
+  p.SetInt(keys::kGetedCoins, 0);
+}
+
+}  // namespace fr
