@@ -120,21 +120,21 @@ rooms::InteractRoom Lock(std::string name, Vec2 at, const Texts& prompt, std::ve
 TemplateRef WarheadRoom() {
   return MakeTemplate("WarheadRoom", [](Object& root) {
     rooms::SceneFrame(root, "bg_lab", kWarheadPrompt);
-    kit::Sprite(root, "Panel", "gate_warhead", {90, 100}, {440, 300}, 20);
+    kit::Sprite(root, "Panel", "gate_warhead", {290, 120}, {400, 277}, 20);
     auto& room = root.Add<Alpha_controller>();
-    room.Interacted = rooms::SceneProp(root, Lock("WarheadLock", {470, 40}, kWarheadPrompt, kWarheadCards)).ref();
+    room.Interacted = rooms::SceneProp(root, Lock("WarheadLock", {-110, 60}, kWarheadPrompt, kWarheadCards)).ref();
     room.turnSound = kit::Sound("warhead_lever");
     Ref<Alpha_controller> self = room.ref(&room);
-    Object& arm = Lever(root, kArmLever, {-30, -190}, [self] {
+    Object& arm = Lever(root, kArmLever, {190, -140}, [self] {
       if (self) self->Turn1();
     });
-    Object& launch = Lever(root, kLaunchLever, {210, -190}, [self] {
+    Object& launch = Lever(root, kLaunchLever, {400, -140}, [self] {
       if (self) self->Turn2();
     });
     room.turn1_anim = RefOf<Animator>(&arm);
     room.turn2_anim = RefOf<Animator>(&launch);
-    room.turn1Text = RefOf<Text>(&kit::FixedLabel(root, "ArmText", "", {-30, -60}, {230, 56}, 24, kit::kAmber));
-    room.turn2Text = RefOf<Text>(&kit::FixedLabel(root, "LaunchText", "", {210, -60}, {230, 56}, 24, kit::kDanger));
+    room.turn1Text = RefOf<Text>(&kit::FixedLabel(root, "ArmText", "", {190, -22}, {200, 52}, 24, kit::kAmber));
+    room.turn2Text = RefOf<Text>(&kit::FixedLabel(root, "LaunchText", "", {400, -22}, {200, 52}, 24, kit::kDanger));
   });
 }
 

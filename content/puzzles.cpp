@@ -91,7 +91,7 @@ TemplateRef CodeDoor() {
   return MakeTemplate("CodeDoor", [](Object& root) {
     GetManager& bridge = rooms::SceneFrame(root, "bg_checkpoint", kCodePrompt);
     kit::Sprite(root, "Door", "door_closed", {430, -110}, {220, 340}, 5);
-    Object& pad = kit::Sprite(root, "Keypad", "puzzle_keypad", {80, -70}, {300, 420}, 30);
+    Object& pad = kit::Sprite(root, "Keypad", "puzzle_keypad", {150, -10}, {300, 420}, 30);
     auto& door = root.Add<CodeDoor_Controller>();
     door.manager = bridge.ref(&bridge);
     door.interactClip = kit::Sound("keypad_press");
@@ -125,7 +125,8 @@ TemplateRef CardReader() {
   return MakeTemplate("CardReader", [](Object& root) {
     GetManager& bridge = rooms::SceneFrame(root, "bg_checkpoint", kCardPrompt);
     kit::Sprite(root, "Door", "door_closed", {470, -110}, {220, 340}, 5);
-    kit::Sprite(root, "ReaderBody", "puzzle_reader", {40, -20}, {640, 200}, 20);
+    // Under the slider (which draws at order 0), so the finger finds the card.
+    kit::Sprite(root, "ReaderBody", "puzzle_reader", {40, -20}, {640, 200}, -5).Get<Image>()->raycastTarget = false;
     auto& card = root.Add<CardSwipe>();
     card.GetManager = bridge.ref(&bridge);
     // A swipe of a fifth of a second to a little over a second reads.
@@ -170,7 +171,7 @@ TemplateRef WireBox() {
     box.cutClip = kit::Sound("wire_cut");
     box.openClip = kit::Sound("door_unbolt");
     box.blockClip = kit::Sound("door_jam");
-    Object& text = kit::FixedLabel(root, "BoxText", "", {40, -285}, {700, 60}, 36, kit::kAmber);
+    Object& text = kit::FixedLabel(root, "BoxText", "", {40, 214}, {700, 48}, 34, kit::kAmber);
     box.sceneText = RefOf<Text>(&text);
     Ref<Wire_cut> self = box.ref(&box);
     const Color colours[3] = {{0.9f, 0.25f, 0.2f, 1}, {0.3f, 0.5f, 0.95f, 1}, {0.35f, 0.85f, 0.4f, 1}};
