@@ -37,9 +37,11 @@ ClipPtr Typewriter() {
   return c;
 }
 
+// The narrative's band and label, hidden together when the ending screen comes.
 Ref<Text> Narrative(Object& root) {
-  kit::Panel(root, "Band", {0, 0, 0, 0.65f}, {0, -250}, {kDesignWidth, 130}, 40);
-  Object& label = kit::FixedLabel(root, kNarrative, "", {0, -250}, {1180, 110}, 44, kit::kInk);
+  Object& narration = root.engine().Create("Narration", &root);
+  kit::Panel(narration, "Band", {0, 0, 0, 0.65f}, {0, -250}, {kDesignWidth, 130}, 40);
+  Object& label = kit::FixedLabel(narration, kNarrative, "", {0, -250}, {1180, 110}, 44, kit::kInk);
   return RefOf<Text>(&label);
 }
 
@@ -58,7 +60,7 @@ TemplateRef DoorEnding() {
   return MakeTemplate("DoorEnding", [](Object& root) {
     Object& winter = kit::Sprite(root, "Winter", "ending_snow", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
     Object& desert = kit::Sprite(root, "Desert", "ending_desert", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
-    kit::Sprite(root, "Subject", "subject", {0, -80}, {80, 160}, 10);
+    kit::Sprite(root, "Subject", "subject", {130, -140}, {80, 160}, 10);
     auto& outside = root.Add<DoorEd_controller>();
     outside.winter = winter.ref();
     outside.send = desert.ref();
@@ -70,7 +72,7 @@ TemplateRef DoorEnding() {
                      "Вокруг сплошная пустыня", "Где же ты?"};
     story.writte_machine = kit::Sound("typewriter");
     story.textToChange = Narrative(root);
-    Ending(root, root.Find("Band")->ref());
+    Ending(root, root.Find("Narration")->ref());
   });
 }
 
@@ -93,7 +95,7 @@ TemplateRef GateAEnding(int ending) {
     story.textRu = {"Ты вышел на поверхность!", "", "", ""};
     story.writte_machine = kit::Sound("typewriter");
     story.textToChange = Narrative(root);
-    Ending(root, root.Find("Band")->ref());
+    Ending(root, root.Find("Narration")->ref());
   });
 }
 
@@ -104,7 +106,7 @@ Object& BuildEndingScreen(Object& canvas, StoryManager& story) {
   kit::Label(screen, "Title", kEscaped, {0, 60}, {1000, 90}, 64, kit::kAmber);
   kit::Label(screen, "RewardLabel", kReward, {0, -30}, {900, 56}, 34);
   Object& reward = kit::FixedLabel(screen, "Reward", "", {0, -100}, {400, 80}, 64, kit::kAmber);
-  kit::Sprite(screen, "Coin", "hud_gift", {-150, -100}, {64, 64});
+  kit::Sprite(screen, "Coin", "ending_coin", {-110, -100}, {64, 64});
   story.edObject = screen.ref();
   story.rewardText = RefOf<Text>(&reward);
 

@@ -56,6 +56,7 @@ const Texts kTeslaPrompt = {
     "Um portão Tesla. Segure ANDAR para mover, solte antes da descarga.",
 };
 const Texts kWalkText = {"WALK", "ИДТИ", "IDŹ", "前进", "GEHEN", "MARCHER", "CAMMINA", "ANDAR", "ANDAR"};
+const Texts kExitText = {"EXIT", "ВЫХОД", "WYJŚCIE", "出口", "AUSGANG", "SORTIE", "USCITA", "SALIDA", "SAÍDA"};
 const Texts kGateBCalm = {
     "You walked out through gate B. Behind you, the facility falls silent.",
     "Вы вышли через ворота B. Позади затихает комплекс.",
@@ -121,6 +122,7 @@ TemplateRef WarheadRoom() {
   return MakeTemplate("WarheadRoom", [](Object& root) {
     rooms::SceneFrame(root, "bg_lab", kWarheadPrompt);
     kit::Sprite(root, "Panel", "gate_warhead", {290, 120}, {400, 277}, 20);
+    kit::FixedLabel(root, "Title", "ALPHA WARHEAD", {290, 217}, {340, 40}, 28, kit::kDanger);
     auto& room = root.Add<Alpha_controller>();
     room.Interacted = rooms::SceneProp(root, Lock("WarheadLock", {-110, 60}, kWarheadPrompt, kWarheadCards)).ref();
     room.turnSound = kit::Sound("warhead_lever");
@@ -141,7 +143,8 @@ TemplateRef WarheadRoom() {
 TemplateRef GateBEntrance(const TemplateRef& sequence) {
   return MakeTemplate("GateBEntrance", [sequence](Object& root) {
     GetManager& bridge = rooms::SceneFrame(root, "bg_corridor", kGatePrompt);
-    kit::Sprite(root, "Gate", "gate_b", {60, -40}, {560, 416}, 5);
+    kit::FixedLabel(kit::Sprite(root, "Gate", "gate_b", {60, -40}, {560, 416}, 5), "Letter", "B", {0, 10}, {200, 160},
+                    120, kit::kAmber);
     auto& gate = root.Add<GateBEnterance>();
     gate.GetManager = bridge.ref(&bridge);
     gate.NextScene = sequence;
@@ -155,14 +158,16 @@ TemplateRef GateBSequence() {
     root.Add<AudioSource>();
     root.Add<GetManager>();
     kit::Sprite(root, "Outside", "ending_surface", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
-    kit::Sprite(root, "Gate", "gate_b", {0, -40}, {420, 312}, -50);
-    Object& subject = kit::Sprite(root, "Subject", "subject", {0, -150}, {90, 180}, 10);
+    kit::FixedLabel(kit::Sprite(root, "Gate", "gate_b", {0, -40}, {420, 312}, -50), "Letter", "B", {0, 10}, {150, 120},
+                    90, kit::kAmber);
+    Object& subject = kit::Sprite(root, "Subject", "subject", {0, -90}, {90, 180}, 10);
     Object& calm = e.Create("Calm", &root);
     kit::Panel(calm, "Band", {0, 0, 0, 0.6f}, {0, 250}, {kDesignWidth, 110}, 40);
     kit::Label(calm, "Text", kGateBCalm, {0, 250}, {1160, 96}, 34);
     calm.SetActive(false);
     Object& blast = e.Create("Blast", &root);
-    kit::Sprite(blast, "Flash", "gate_blast", {0, 0}, {1100, 1100}, 30);
+    // Far behind the gate the player has just left.
+    kit::Sprite(blast, "Flash", "gate_blast", {0, 0}, {1100, 1100}, -70);
     kit::Panel(blast, "Band", {0, 0, 0, 0.6f}, {0, 250}, {kDesignWidth, 110}, 40);
     kit::Label(blast, "Text", kGateBBlast, {0, 250}, {1160, 96}, 34, kit::kDanger);
     blast.SetActive(false);
@@ -177,7 +182,7 @@ TemplateRef GateBSequence() {
     auto out = std::make_shared<Clip>();
     out->name = "WalkOut";
     out->length = 7;
-    out->tracks = {kit::Move("Subject", {0, -150, 0}, {0, -40, 0}, 3)};
+    out->tracks = {kit::Move("Subject", {0, -90, 0}, {0, -170, 0}, 3)};
     out->events = {{1.0f, "StartNuclear"}, {3.0f, "EdNuclear"}, {3.5f, "ActivateObjectNoEx"}, {7.0f, "EdEnabling"}};
     auto boom = std::make_shared<Clip>();
     boom->name = "Blast";
@@ -231,6 +236,7 @@ TemplateRef TeslaGate() {
     strike.SetActive(false);
 
     Object& exit = kit::Sprite(root, gates::kExit, "gate_exit", {480, -150}, {140, 105}, 5);
+    kit::Label(exit, "Sign", kExitText, {0, 0}, {120, 60}, 30, {0.45f, 1, 0.6f, 1});
     exit.tag = "Finish";
     exit.Add<BoxCollider2D>(Vec2{40, 300}, true).is3D = true;
 

@@ -101,7 +101,7 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
       if (Has(run, "WarheadRoom") && Has(run, "GateBEntrance")) gateB = true;
     } else if (last.rfind("GateAEnding", 0) == 0) {
       EXPECT_FALSE(g.engine->Find("Inventory"));
-      EXPECT_EQ(g.scene()->Find(endings::kNarrative)->Get<Text>()->text,
+      EXPECT_EQ(g.scene()->Find(std::string("Narration/") + endings::kNarrative)->Get<Text>()->text,
                 last == "GateAEnding0"   ? "Perhaps you will survive."
                 : last == "GateAEnding1" ? "You'll probably survive."
                                          : "You've turned to ash.");
@@ -109,7 +109,7 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
     } else {
       ASSERT_EQ(last, "DoorEnding");
       const bool snow = g.scene()->Find("Winter")->activeSelf();
-      EXPECT_EQ(g.scene()->Find(endings::kNarrative)->Get<Text>()->text,
+      EXPECT_EQ(g.scene()->Find(std::string("Narration/") + endings::kNarrative)->Get<Text>()->text,
                 snow ? "The chance of survival, incredibly small." : "Where are you?");
       door = true;
     }
