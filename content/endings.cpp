@@ -18,11 +18,12 @@ using kit::Texts;
 
 namespace {
 
-const Texts kEscaped = {"YOU ESCAPED",     "ВЫ СБЕЖАЛИ",   "UCIEKŁEŚ",  "你逃出来了",    "DU BIST ENTKOMMEN",
-                        "VOUS AVEZ FUI",   "SEI FUGGITO",  "HAS ESCAPADO", "ESCAPOU"};
-const Texts kReward = {"Coins earned in this run", "Монеты за этот забег", "Monety zdobyte w tym biegu",
-                       "本局获得的金币",           "Münzen aus diesem Lauf", "Pièces gagnées pendant la partie",
-                       "Monete guadagnate",        "Monedas de esta partida", "Moedas ganhas nesta partida"};
+const Texts kEscaped = {"YOU ESCAPED",   "ВЫ СБЕЖАЛИ",  "UCIEKŁEŚ",     "你逃出来了", "DU BIST ENTKOMMEN",
+                        "VOUS AVEZ FUI", "SEI FUGGITO", "HAS ESCAPADO", "ESCAPOU"};
+const Texts kReward = {
+    "Coins earned in this run", "Монеты за этот забег",    "Monety zdobyte w tym biegu",
+    "本局获得的金币",           "Münzen aus diesem Lauf",  "Pièces gagnées pendant la partie",
+    "Monete guadagnate",        "Monedas de esta partida", "Moedas ganhas nesta partida"};
 const Texts kMenu = {"Menu", "Меню", "Menu", "菜单", "Menü", "Menu", "Menu", "Menú", "Menu"};
 
 // The lines come one after another; after the last, the ending screen.
@@ -59,7 +60,8 @@ void Ending(Object& root, Obj hide) {
 TemplateRef DoorEnding() {
   return MakeTemplate("DoorEnding", [](Object& root) {
     Object& winter = kit::Sprite(root, "Winter", "ending_snow", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
-    Object& desert = kit::Sprite(root, "Desert", "ending_desert", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
+    Object& desert =
+        kit::Sprite(root, "Desert", "ending_desert", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
     kit::Sprite(root, "Subject", "subject", {130, -140}, {80, 160}, 10);
     auto& outside = root.Add<DoorEd_controller>();
     outside.winter = winter.ref();
@@ -101,7 +103,8 @@ TemplateRef GateAEnding(int ending) {
 
 Object& BuildEndingScreen(Object& canvas, StoryManager& story) {
   Engine& e = canvas.engine();
-  Object& screen = kit::Panel(canvas, kEndingUI, {0.02f, 0.04f, 0.05f, 0.9f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  Object& screen =
+      kit::Panel(canvas, kEndingUI, {0.02f, 0.04f, 0.05f, 0.9f}, {0, 0}, {kDesignWidth, kDesignHeight});
   kit::Sprite(screen, "Emblem", "emblem", {0, 190}, {170, 170});
   kit::Label(screen, "Title", kEscaped, {0, 60}, {1000, 90}, 64, kit::kAmber);
   kit::Label(screen, "RewardLabel", kReward, {0, -30}, {900, 56}, 34);
@@ -112,9 +115,8 @@ Object& BuildEndingScreen(Object& canvas, StoryManager& story) {
 
   // The way back comes a moment after the reward: the run is cleared then,
   // once the ending has credited what the run collected.
-  Object& back = kit::TextButton(screen, kToMenu, kMenu, {0, -230}, {320, 96}, [&e] {
-    e.LoadLevel(e.HasLevel("Menu") ? "Menu" : "SampleScene");
-  });
+  Object& back = kit::TextButton(screen, kToMenu, kMenu, {0, -230}, {320, 96},
+                                 [&e] { e.LoadLevel(e.HasLevel("Menu") ? "Menu" : "SampleScene"); });
   back.Add<end>().rewardText = story.rewardText;
   back.SetActive(false);
   auto c = std::make_shared<Clip>();

@@ -56,7 +56,8 @@ const Texts kTeslaPrompt = {
     "Um portão Tesla. Segure ANDAR para mover, solte antes da descarga.",
 };
 const Texts kWalkText = {"WALK", "ИДТИ", "IDŹ", "前进", "GEHEN", "MARCHER", "CAMMINA", "ANDAR", "ANDAR"};
-const Texts kExitText = {"EXIT", "ВЫХОД", "WYJŚCIE", "出口", "AUSGANG", "SORTIE", "USCITA", "SALIDA", "SAÍDA"};
+const Texts kExitText = {"EXIT",   "ВЫХОД",  "WYJŚCIE", "出口", "AUSGANG",
+                         "SORTIE", "USCITA", "SALIDA",  "SAÍDA"};
 const Texts kGateBCalm = {
     "You walked out through gate B. Behind you, the facility falls silent.",
     "Вы вышли через ворота B. Позади затихает комплекс.",
@@ -124,7 +125,8 @@ TemplateRef WarheadRoom() {
     kit::Sprite(root, "Panel", "gate_warhead", {290, 120}, {400, 277}, 20);
     kit::FixedLabel(root, "Title", "ALPHA WARHEAD", {290, 217}, {340, 40}, 28, kit::kDanger);
     auto& room = root.Add<Alpha_controller>();
-    room.Interacted = rooms::SceneProp(root, Lock("WarheadLock", {-110, 60}, kWarheadPrompt, kWarheadCards)).ref();
+    room.Interacted =
+        rooms::SceneProp(root, Lock("WarheadLock", {-110, 60}, kWarheadPrompt, kWarheadCards)).ref();
     room.turnSound = kit::Sound("warhead_lever");
     Ref<Alpha_controller> self = room.ref(&room);
     Object& arm = Lever(root, kArmLever, {190, -140}, [self] {
@@ -135,16 +137,18 @@ TemplateRef WarheadRoom() {
     });
     room.turn1_anim = RefOf<Animator>(&arm);
     room.turn2_anim = RefOf<Animator>(&launch);
-    room.turn1Text = RefOf<Text>(&kit::FixedLabel(root, "ArmText", "", {190, -22}, {200, 52}, 24, kit::kAmber));
-    room.turn2Text = RefOf<Text>(&kit::FixedLabel(root, "LaunchText", "", {400, -22}, {200, 52}, 24, kit::kDanger));
+    room.turn1Text =
+        RefOf<Text>(&kit::FixedLabel(root, "ArmText", "", {190, -22}, {200, 52}, 24, kit::kAmber));
+    room.turn2Text =
+        RefOf<Text>(&kit::FixedLabel(root, "LaunchText", "", {400, -22}, {200, 52}, 24, kit::kDanger));
   });
 }
 
 TemplateRef GateBEntrance(const TemplateRef& sequence) {
   return MakeTemplate("GateBEntrance", [sequence](Object& root) {
     GetManager& bridge = rooms::SceneFrame(root, "bg_corridor", kGatePrompt);
-    kit::FixedLabel(kit::Sprite(root, "Gate", "gate_b", {60, -40}, {560, 416}, 5), "Letter", "B", {0, 10}, {200, 160},
-                    120, kit::kAmber);
+    kit::FixedLabel(kit::Sprite(root, "Gate", "gate_b", {60, -40}, {560, 416}, 5), "Letter", "B", {0, 10},
+                    {200, 160}, 120, kit::kAmber);
     auto& gate = root.Add<GateBEnterance>();
     gate.GetManager = bridge.ref(&bridge);
     gate.NextScene = sequence;
@@ -158,8 +162,8 @@ TemplateRef GateBSequence() {
     root.Add<AudioSource>();
     root.Add<GetManager>();
     kit::Sprite(root, "Outside", "ending_surface", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
-    kit::FixedLabel(kit::Sprite(root, "Gate", "gate_b", {0, -40}, {420, 312}, -50), "Letter", "B", {0, 10}, {150, 120},
-                    90, kit::kAmber);
+    kit::FixedLabel(kit::Sprite(root, "Gate", "gate_b", {0, -40}, {420, 312}, -50), "Letter", "B", {0, 10},
+                    {150, 120}, 90, kit::kAmber);
     Object& subject = kit::Sprite(root, "Subject", "subject", {0, -90}, {90, 180}, 10);
     Object& calm = e.Create("Calm", &root);
     kit::Panel(calm, "Band", {0, 0, 0, 0.6f}, {0, 250}, {kDesignWidth, 110}, 40);
@@ -183,12 +187,14 @@ TemplateRef GateBSequence() {
     out->name = "WalkOut";
     out->length = 7;
     out->tracks = {kit::Move("Subject", {0, -90, 0}, {0, -170, 0}, 3)};
-    out->events = {{1.0f, "StartNuclear"}, {3.0f, "EdNuclear"}, {3.5f, "ActivateObjectNoEx"}, {7.0f, "EdEnabling"}};
+    out->events = {
+        {1.0f, "StartNuclear"}, {3.0f, "EdNuclear"}, {3.5f, "ActivateObjectNoEx"}, {7.0f, "EdEnabling"}};
     auto boom = std::make_shared<Clip>();
     boom->name = "Blast";
     boom->length = 5;
-    boom->tracks = {{"Blast/Flash", Clip::Property::Scale, {{0, {0.2f, 0.2f, 1, 0}}, {1.2f, {1.4f, 1.4f, 1, 0}}}},
-                    kit::Fade("Blast/Flash", {1, 1, 1, 1}, 1, 0.35f, 3, 1.2f)};
+    boom->tracks = {
+        {"Blast/Flash", Clip::Property::Scale, {{0, {0.2f, 0.2f, 1, 0}}, {1.2f, {1.4f, 1.4f, 1, 0}}}},
+        kit::Fade("Blast/Flash", {1, 1, 1, 1}, 1, 0.35f, 3, 1.2f)};
     boom->events = {{0.0f, "ActivateObjectEx"}, {5.0f, "EdEnabling"}};
     auto ctl = std::make_shared<AC>();
     ctl->params = {{AC::Param::Type::Trigger, "ToB2", 0}};
@@ -212,7 +218,9 @@ TemplateRef TeslaGate() {
     auto walk = std::make_shared<Clip>();
     walk->length = 0.5f;
     walk->loop = true;
-    walk->tracks = {{"", Clip::Property::Scale, {{0, {1, 1, 1, 0}}, {0.25f, {1.04f, 0.96f, 1, 0}}, {0.5f, {1, 1, 1, 0}}}}};
+    walk->tracks = {{"",
+                     Clip::Property::Scale,
+                     {{0, {1, 1, 1, 0}}, {0.25f, {1.04f, 0.96f, 1, 0}}, {0.5f, {1, 1, 1, 0}}}}};
     auto ctl = std::make_shared<AC>();
     ctl->params = {{AC::Param::Type::Bool, "isWalking", 0}};
     ctl->states = {{"Stand", nullptr, 1}, {"Walk", walk, 1}};

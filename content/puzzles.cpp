@@ -60,13 +60,15 @@ ControllerPtr KeyFlash() {
     auto c = std::make_shared<AC>();
     c->params = {{AC::Param::Type::Trigger, "interact", 0}};
     c->states = {{"Idle", nullptr, 1}, {"Flash", flash, 1}};
-    c->transitions = {{"*", "Flash", {{"interact", AC::Condition::Op::Trigger}}, -1}, {"Flash", "Idle", {}, 1}};
+    c->transitions = {{"*", "Flash", {{"interact", AC::Condition::Op::Trigger}}, -1},
+                      {"Flash", "Idle", {}, 1}};
     return c;
   }();
   return ctl;
 }
 
-Object& Key(Object& pad, const std::string& name, const std::string& label, Vec2 at, std::function<void()> press) {
+Object& Key(Object& pad, const std::string& name, const std::string& label, Vec2 at,
+            std::function<void()> press) {
   Object& key = kit::Sprite(pad, name, "puzzle_key", at, {80, 64}, 32);
   kit::Sprite(key, "Lit", "puzzle_key_lit", {0, 0}, {80, 64}, 33).SetActive(false);
   kit::FixedLabel(key, "Label", label, {0, 2}, {70, 54}, 30, {0.1f, 0.1f, 0.12f, 1});
@@ -112,12 +114,18 @@ TemplateRef CodeDoor() {
       anim.controller = KeyFlash();
       door.buttonInteractAnim[std::size_t(digit)] = anim.ref(&anim);
     }
-    Key(pad, kClear, "C", {-90, -180}, [self] {
-      if (self) self->Clear_Code();
-    }).Get<Image>()->color = {1, 0.55f, 0.5f, 1};
-    Key(pad, kEnter, "OK", {90, -180}, [self] {
-      if (self) self->Writte_Code();
-    }).Get<Image>()->color = {0.6f, 1, 0.65f, 1};
+    Key(pad, kClear, "C", {-90, -180},
+        [self] {
+          if (self) self->Clear_Code();
+        })
+        .Get<Image>()
+        ->color = {1, 0.55f, 0.5f, 1};
+    Key(pad, kEnter, "OK", {90, -180},
+        [self] {
+          if (self) self->Writte_Code();
+        })
+        .Get<Image>()
+        ->color = {0.6f, 1, 0.65f, 1};
   });
 }
 
@@ -126,7 +134,8 @@ TemplateRef CardReader() {
     GetManager& bridge = rooms::SceneFrame(root, "bg_checkpoint", kCardPrompt);
     kit::Sprite(root, "Door", "door_closed", {470, -110}, {220, 340}, 5);
     // Under the slider (which draws at order 0), so the finger finds the card.
-    kit::Sprite(root, "ReaderBody", "puzzle_reader", {40, -20}, {640, 200}, -5).Get<Image>()->raycastTarget = false;
+    kit::Sprite(root, "ReaderBody", "puzzle_reader", {40, -20}, {640, 200}, -5).Get<Image>()->raycastTarget =
+        false;
     auto& card = root.Add<CardSwipe>();
     card.GetManager = bridge.ref(&bridge);
     // A swipe of a fifth of a second to a little over a second reads.

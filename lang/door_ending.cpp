@@ -10,14 +10,15 @@ namespace {
 const char* const kSnow[kLanguageCount][4] = {
     {"You got out of the complex!", "You looked around.", "There's only snow all around",
      "The chance of survival, incredibly small."},
-    {"Ты выбрался из комплекса!", "Ты огляделся", "Вокруг снег и ничего кроме", "Шанс выжить, невероятно мал."},
+    {"Ты выбрался из комплекса!", "Ты огляделся", "Вокруг снег и ничего кроме",
+     "Шанс выжить, невероятно мал."},
     {"Wydostałeś się z kompleksu!", "Rozejrzałeś się", "Wokół jest tylko śnieg",
      "Szansa na przeżycie, niewiarygodnie mała."},
     {"你从大院里出来了！", "你环顾四周", "四周只有雪", "生存的机会，小得令人难以置信。"},
     {"Sie haben das Gelände verlassen!", "Du hast dich umgesehen", "Ringsherum liegt nur Schnee",
      "Die Überlebenschancen sind unglaublich gering."},
-    {"Tu es sorti de l'enceinte !", "Vous avez regardé autour de vous", "Il n'y a que de la neige tout autour",
-     "Les chances de survie, incroyablement faibles."},
+    {"Tu es sorti de l'enceinte !", "Vous avez regardé autour de vous",
+     "Il n'y a que de la neige tout autour", "Les chances de survie, incroyablement faibles."},
     {"Sei uscito dal complesso!", "Ti sei guardato intorno", "C'è solo neve tutto intorno",
      "La possibilità di sopravvivenza, incredibilmente piccola."},
     {"¡Saliste del recinto!", "Pero fueron recibidos por guardias", "Sólo hay nieve alrededor",
@@ -30,11 +31,11 @@ const char* const kDesert[kLanguageCount][4] = {
      "Where are you?"},
     {"Ты выбрался из комплекса!", "Ты вдыхаешь горячий воздх и оглядваешься", "Вокруг сплошная пустыня",
      "Где же ты?"},
-    {"Wydostałeś się z kompleksu!", "Wdychasz gorące powietrze i rozglądasz się dookoła", "To wszystko pustynia.",
-     "Gdzie jesteś?"},
+    {"Wydostałeś się z kompleksu!", "Wdychasz gorące powietrze i rozglądasz się dookoła",
+     "To wszystko pustynia.", "Gdzie jesteś?"},
     {"你从大院里出来了！", "你呼吸着热空气，环顾四周", "都是沙漠", "你在哪里？"},
-    {"Sie haben das Gelände verlassen!", "Du atmest die heiße Luft ein und schaust dich um", "Es ist alles Wüste",
-     "Wo sind Sie?"},
+    {"Sie haben das Gelände verlassen!", "Du atmest die heiße Luft ein und schaust dich um",
+     "Es ist alles Wüste", "Wo sind Sie?"},
     {"Tu es sorti de l'enceinte !", "Vous respirez l'air chaud et regardez autour de vous.",
      "C'est tout le désert", "Où es-tu ?"},
     {"Sei uscito dal complesso!", "Respiri l'aria calda e ti guardi intorno", "È tutto deserto", "Dove sei?"},
@@ -60,7 +61,9 @@ Doors_textcontroller::Doors_textcontroller() {
     }
 }
 
-void Doors_textcontroller::Awake() { Expose("NextText", [this] { NextText(); }); }
+void Doors_textcontroller::Awake() {
+  Expose("NextText", [this] { NextText(); });
+}
 
 // The first line is the same outside the snow and the desert, so it may be
 // shown before the outside is chosen.

@@ -39,14 +39,14 @@ const char* const kLines[kLanguageCount][GateAtext_changer::kEndings][4] = {
       "Peut-être survivras-tu."},
      {"Tu es arrivé à la surface !", "Les gardes ne t'ont pas remarqué", "Des soldats inconnus t'attendaient",
       "Tu vas probablement survivre."},
-     {"Tu es arrivé à la surface !", "Les gardes ne t'ont pas remarqué", "Mais une ogive nucléaire a été lancée",
-      "Tu t'es transformé en cendres."}},
+     {"Tu es arrivé à la surface !", "Les gardes ne t'ont pas remarqué",
+      "Mais une ogive nucléaire a été lancée", "Tu t'es transformé en cendres."}},
     {{"Sei venuto in superficie!", "Ma sei stato accolto dalle guardie", "Nessuno sa cosa ti succederà ora",
       "Forse sopravviverai."},
-     {"Sei venuto in superficie!", "Le guardie non ti hanno notato", "Sei stato accolto da soldati sconosciuti",
-      "Probabilmente sopravviverai."},
-     {"Sei venuto in superficie!", "Le guardie non ti hanno notato", "Ma una testata nucleare è stata lanciata",
-      "Ti sei trasformato in cenere."}},
+     {"Sei venuto in superficie!", "Le guardie non ti hanno notato",
+      "Sei stato accolto da soldati sconosciuti", "Probabilmente sopravviverai."},
+     {"Sei venuto in superficie!", "Le guardie non ti hanno notato",
+      "Ma una testata nucleare è stata lanciata", "Ti sei trasformato in cenere."}},
     {{"¡Has salido a la superficie!", "Pero te recibieron los guardias", "Nadie sabe qué será de ti",
       "Quizá sobrevivas."},
      {"¡Has salido a la superficie!", "Los guardias no te vieron", "Te recibieron soldados desconocidos",
@@ -66,15 +66,19 @@ const char* const kLines[kLanguageCount][GateAtext_changer::kEndings][4] = {
 GateAtext_changer::GateAtext_changer() {
   for (int id = 0; id < kLanguageCount; ++id)
     for (int ending = 0; ending < kEndings; ++ending)
-      for (int line = 0; line <= kLastLine; ++line) TranslaitedText.Add(id, ending, line, kLines[id][ending][line]);
+      for (int line = 0; line <= kLastLine; ++line)
+        TranslaitedText.Add(id, ending, line, kLines[id][ending][line]);
 }
 
-void GateAtext_changer::Awake() { Expose("NextText", [this] { NextText(); }); }
+void GateAtext_changer::Awake() {
+  Expose("NextText", [this] { NextText(); });
+}
 
 void GateAtext_changer::Start() { Show(); }
 
 void GateAtext_changer::Show() {
-  const std::string* text = TranslaitedText.Get(CurrentLanguage(engine().prefs()), currentEnding, currentText);
+  const std::string* text =
+      TranslaitedText.Get(CurrentLanguage(engine().prefs()), currentEnding, currentText);
   if (text && textToChange) textToChange->text = *text;
   if (!audioSource) audioSource = RefOf<AudioSource>(&gameObject());
   if (audioSource) audioSource->PlayOneShot(writte_machine, 0.5f);

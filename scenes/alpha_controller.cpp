@@ -10,32 +10,31 @@ namespace fr {
 
 namespace {
 
-const TextSet kArmed = {"Enabled", "Включено", "Włączone", "已启用", "Aktiviert",
+const TextSet kArmed = {"Enabled", "Включено",  "Włączone", "已启用",  "Aktiviert",
                         "Activé",  "Abilitato", "Activado", "Activado"};
-const TextSet kDisarmed = {"Disabled", "Отключено",   "Wyłączone",   "残障人士",   "Behinderte",
+const TextSet kDisarmed = {"Disabled",  "Отключено",   "Wyłączone",   "残障人士",   "Behinderte",
                            "Désactivé", "Disattivato", "Desactivado", "Desactivado"};
 const TextSet kArmedLocked = {"Enabled(Locked)",      "Включено (заблокировано)", "Włączone(Zablokowane)",
                               "已启用（锁定）。",     "Aktiviert(Gesperrt)",      "Activé (verrouillé)",
                               "Abilitato (bloccato)", "Activado(Bloqueado)",      "Activado(Bloqueado)"};
-const TextSet kDisarmedLocked = {"Disabled(Locked)",        "Отключен (заблокирован)", "Wyłączone(Zablokowane)",
-                                 "禁用(锁定)",              "Deaktiviert(Gesperrt)",   "Désactivé (verrouillé)",
-                                 "Disabilitato (bloccato)", "Desactivado (bloqueado)", "Deficiente(Bloqueado)"};
-const TextSet kLaunched = {"Launched!", "Запущено!", "Uruchomione!", "启动了!",   "Gestartet!",
+const TextSet kDisarmedLocked = {
+    "Disabled(Locked)",      "Отключен (заблокирован)", "Wyłączone(Zablokowane)",  "禁用(锁定)",
+    "Deaktiviert(Gesperrt)", "Désactivé (verrouillé)",  "Disabilitato (bloccato)", "Desactivado (bloqueado)",
+    "Deficiente(Bloqueado)"};
+const TextSet kLaunched = {"Launched!", "Запущено!", "Uruchomione!", "启动了!", "Gestartet!",
                            "Lancé !",   "Lanciato!", "¡Lanzado!",    "Lançado!"};
-const TextSet kReady = {"Turn to launch",       "Повернуть для запуска", "Obróć, aby uruchomić",
-                        "旋即开始",             "Drehen zum Starten",    "Tourner pour démarrer",
-                        "Ruotare per iniziare", "Girar para empezar",    "Rodar para começar"};
-const TextSet kLaunchedLocked = {"Launched!(Locked)",     "Запущено! (Заблокировано)", "Uruchomione!(Zablokowane)",
-                                 "启动！(已锁定)",        "Gestartet!(Gesperrt)",      "Lancé !(Verrouillé)",
-                                 "Lanciato (bloccato)",   "¡Lanzado!(Bloqueado)",      "Lançado!(Bloqueado)"};
-const TextSet kReadyLocked = {"Turn to launch(Locked)",
-                              "Поверни чтобы запустить(Заблокировано)",
-                              "Obrót do startu (Zablokowane)",
-                              "转向启动（锁定）。",
-                              "Drehen zum Starten(Gesperrt)",
-                              "Tourner pour démarrer (verrouillé)",
-                              "Girare per iniziare (bloccato)",
-                              "Giro para iniciar (Bloqueado)",
+const TextSet kReady = {
+    "Turn to launch",     "Повернуть для запуска", "Obróć, aby uruchomić", "旋即开始",
+    "Drehen zum Starten", "Tourner pour démarrer", "Ruotare per iniziare", "Girar para empezar",
+    "Rodar para começar"};
+const TextSet kLaunchedLocked = {
+    "Launched!(Locked)",   "Запущено! (Заблокировано)", "Uruchomione!(Zablokowane)",
+    "启动！(已锁定)",      "Gestartet!(Gesperrt)",      "Lancé !(Verrouillé)",
+    "Lanciato (bloccato)", "¡Lanzado!(Bloqueado)",      "Lançado!(Bloqueado)"};
+const TextSet kReadyLocked = {"Turn to launch(Locked)",         "Поверни чтобы запустить(Заблокировано)",
+                              "Obrót do startu (Zablokowane)",  "转向启动（锁定）。",
+                              "Drehen zum Starten(Gesperrt)",   "Tourner pour démarrer (verrouillé)",
+                              "Girare per iniziare (bloccato)", "Giro para iniciar (Bloqueado)",
                               "Virar para começar(Bloqueado)"};
 
 }  // namespace
@@ -95,8 +94,9 @@ void Alpha_controller::UpdateTurns() {
   SetText(prefs, turn1Text.get(),
           s.alpha == 1 ? (unlocked ? kArmed : kArmedLocked) : (unlocked ? kDisarmed : kDisarmedLocked));
   if (turn2_anim) turn2_anim->SetBool("Turned", s.alphaLaunched == 1);
-  SetText(prefs, turn2Text.get(),
-          s.alphaLaunched == 1 ? (unlocked ? kLaunched : kLaunchedLocked) : (unlocked ? kReady : kReadyLocked));
+  SetText(
+      prefs, turn2Text.get(),
+      s.alphaLaunched == 1 ? (unlocked ? kLaunched : kLaunchedLocked) : (unlocked ? kReady : kReadyLocked));
 }
 
 }  // namespace fr

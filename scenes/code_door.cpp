@@ -15,7 +15,8 @@ void CodeDoor_Controller::FixedUpdate() {
   if (!codeShowed) {
     if (wTimer >= kFlashTicks && wStep <= kDigits - 1) {
       Play(interactClip);
-      if (auto& anim = buttonInteractAnim[std::size_t(rndCode[std::size_t(wStep)])]) anim->SetTrigger("interact");
+      if (auto& anim = buttonInteractAnim[std::size_t(rndCode[std::size_t(wStep)])])
+        anim->SetTrigger("interact");
       wTimer = 0;
       ++wStep;
     }

@@ -4,7 +4,9 @@
 
 namespace fr {
 
-void StartEndingUI::Awake() { Expose("EdEnabling", [this] { EdEnabling(); }); }
+void StartEndingUI::Awake() {
+  Expose("EdEnabling", [this] { EdEnabling(); });
+}
 
 void StartEndingUI::EdEnabling() {
   if (auto* story = engine().Find("GameManager")->Get<StoryManager>()) story->Ending();

@@ -9,22 +9,28 @@ namespace fr {
 
 namespace {
 
-const TextSet kLevel3 = {"Level 3", "Уровень 3", "Poziom 3",  "三级",    "Stufe 3",
-                         "Niveau 3", "Livello 3", "Nivel 3", "Nível 3"};
-const TextSet kNotWorking = {"Not working",       "Не работает",  "Nie działa",  "不工作",     "Funktioniert nicht",
-                             "Ne fonctionne pas", "Non funziona", "No funciona", "Não funciona"};
-const TextSet kClosing = {"Something is closing the door",   "Что-то закрывает дверь",
-                          "Coś zamyka drzwi",                "有东西在关门",
-                          "Etwas schließt die Tür",          "Quelque chose ferme la porte",
-                          "Qualcosa sta chiudendo la porta", "Algo está cerrando la puerta",
+const TextSet kLevel3 = {"Level 3",  "Уровень 3", "Poziom 3", "三级",   "Stufe 3",
+                         "Niveau 3", "Livello 3", "Nivel 3",  "Nível 3"};
+const TextSet kNotWorking = {"Not working",  "Не работает",        "Nie działa",
+                             "不工作",       "Funktioniert nicht", "Ne fonctionne pas",
+                             "Non funziona", "No funciona",        "Não funciona"};
+const TextSet kClosing = {"Something is closing the door",
+                          "Что-то закрывает дверь",
+                          "Coś zamyka drzwi",
+                          "有东西在关门",
+                          "Etwas schließt die Tür",
+                          "Quelque chose ferme la porte",
+                          "Qualcosa sta chiudendo la porta",
+                          "Algo está cerrando la puerta",
                           "Alguma coisa está a fechar a porta"};
 
 const TextSet kLines[4] = {
     {"Human, I need yout help!", "Человек, мне нужна твоя помощь!", "Człowieku, potrzebuję twojej pomocy!",
      "人类，我需要你的帮助!", "Mensch, ich brauche deine Hilfe!", "Humain, j'ai besoin de ton aide !",
      "Umano, ho bisogno del tuo aiuto!", "¡Humano, necesito tu ayuda!", "Humano, preciso da tua ajuda!"},
-    {"And you need mine", "А тебе нужна моя", "A ty potrzebujesz mojej.", "而你需要我的", "Und du brauchst meine",
-     "Et vous avez besoin du mien", "E tu hai bisogno del mio", "Y tú necesitas la mía", "E você precisa do meu"},
+    {"And you need mine", "А тебе нужна моя", "A ty potrzebujesz mojej.", "而你需要我的",
+     "Und du brauchst meine", "Et vous avez besoin du mien", "E tu hai bisogno del mio",
+     "Y tú necesitas la mía", "E você precisa do meu"},
     {"Enable remote doore controll", "Включи дистанционное управление дверью",
      "Włączanie zdalnego sterowania bramą", "开启远程门控", "Schalten Sie die Türfernsteuerung ein",
      "Allumez la télécommande de la porte", "Accendere il controllo remoto della porta",

@@ -7,14 +7,14 @@ namespace fr {
 namespace {
 
 const TextSet kBlocked = {
-    "Door is blocked!",       "Дверь заблокирована!",    "Drzwi są zablokowane!",
-    "门被堵住了!",            "Die Tür ist blockiert!",  "La porte est bloquée !",
-    "La porta è bloccata!",   "¡La puerta está bloqueada!", "A porta está bloqueada!",
+    "Door is blocked!",     "Дверь заблокирована!",       "Drzwi są zablokowane!",
+    "门被堵住了!",          "Die Tür ist blockiert!",     "La porte est bloquée !",
+    "La porta è bloccata!", "¡La puerta está bloqueada!", "A porta está bloqueada!",
 };
 const TextSet kOpen = {
-    "Door is open",        "Дверь открыта",   "Drzwi są otwarte",
-    "门是开着的",          "Tür ist offen",   "La porte est ouverte",
-    "La porta è aperta",   "La puerta está abierta", "A porta está aberta",
+    "Door is open",      "Дверь открыта",          "Drzwi są otwarte",
+    "门是开着的",        "Tür ist offen",          "La porte est ouverte",
+    "La porta è aperta", "La puerta está abierta", "A porta está aberta",
 };
 
 constexpr int kAfterCutTicks = 150;

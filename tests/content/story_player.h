@@ -43,7 +43,8 @@ inline bool PlayScene(const Game& g, const Choices& c = {}) {
     auto& door = *s.Get<CodeDoor_Controller>();
     // Watch the five flashes, then type them.
     while (!door.codeShowed) g.Frames(1);
-    for (int digit : door.rndCode) g.TapOn(*s.Find("Keypad/" + std::string(puzzles::kKey) + std::to_string(digit)));
+    for (int digit : door.rndCode)
+      g.TapOn(*s.Find("Keypad/" + std::string(puzzles::kKey) + std::to_string(digit)));
     g.TapOn(*s.Find(std::string("Keypad/") + puzzles::kEnter));
     return true;
   }

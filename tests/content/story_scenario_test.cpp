@@ -45,8 +45,8 @@ Played Play(Game& g, const test::Choices& choices, int scenes = 200) {
     // A cut from a sharp edge is bandaged at once.
     if (g.stats().BloodStatus >= 0) g.stats().ChangeStatus(0, 0);
     const Object* before = g.scene();
-    for (int i = 0; i < 60 * 40 && (!g.scene() || g.scene() == before) && !GameManager::isEnding && !g.gm().IsDead;
-         ++i)
+    for (int i = 0;
+         i < 60 * 40 && (!g.scene() || g.scene() == before) && !GameManager::isEnding && !g.gm().IsDead; ++i)
       g.Frames(1);
     if (GameManager::isEnding) {
       run.tally = g.gm().getedCoins;
@@ -91,7 +91,8 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
     test::Choices choices;
     choices.disarm = seed % 2 == 0;
     const Played run = Play(g, choices);
-    ASSERT_TRUE(run.won) << "run of seed " << seed << " ended in " << (run.path.empty() ? "" : run.path.back());
+    ASSERT_TRUE(run.won) << "run of seed " << seed << " ended in "
+                         << (run.path.empty() ? "" : run.path.back());
     EXPECT_EQ(run.path.front(), "StartScene");
     // The story began at qor-079's terminal, however the player got there.
     ASSERT_TRUE(Has(run, "Terminal079"));

@@ -77,8 +77,7 @@ TEST(Screens, StoryScenesEndingsAndTheEndingScreenInEnglishAndRussian) {
        }},
       {"gate-b-entrance", [](Game&) { return gates::GateBEntrance(gates::GateBSequence()); }, [](Game&) {}},
       {"gate-b-armed", [](Game&) { return gates::GateBSequence(); }, [](Game& g) { g.Frames(60 * 5); }},
-      {"gate-b-disarmed", [](Game&) { return gates::GateBSequence(); },
-       [](Game& g) { g.Frames(60 * 5); }},
+      {"gate-b-disarmed", [](Game&) { return gates::GateBSequence(); }, [](Game& g) { g.Frames(60 * 5); }},
       {"tesla-gate", [](Game&) { return gates::TeslaGate(); },
        [](Game& g) {
          auto& gate = *g.scene()->Get<TeslaGateScene>();

@@ -14,8 +14,14 @@
 namespace fr {
 namespace {
 
+Services Seeded(std::uint64_t seed) {
+  Services s;
+  s.seed = seed;
+  return s;
+}
+
 struct Ending {
-  explicit Ending(std::uint64_t seed, int language) : e(Services{.seed = seed}) {
+  explicit Ending(std::uint64_t seed, int language) : e(Seeded(seed)) {
     e.prefs().SetInt(keys::kLanguageID, language);
     e.Create("Inventory");
   }
@@ -74,14 +80,22 @@ TEST(DoorEnding, TellsFourLinesOfItsOutsideThenStopsInTwoLanguages) {
     const char* lines[4];
   };
   const Case cases[] = {
-      {kEnglish, 0, {"You got out of the complex!", "You looked around.", "There's only snow all around",
-                     "The chance of survival, incredibly small."}},
-      {kEnglish, 1, {"You got out of the complex!", "You breathe in the hot air and look around", "It's all desert",
-                     "Where are you?"}},
-      {kSpanish, 0, {"¡Saliste del recinto!", "Pero fueron recibidos por guardias", "Sólo hay nieve alrededor",
-                     "La posibilidad de sobrevivir, increíblemente pequeña."}},
-      {kRussian, 1, {"Ты выбрался из комплекса!", "Ты вдыхаешь горячий воздх и оглядваешься",
-                     "Вокруг сплошная пустыня", "Где же ты?"}},
+      {kEnglish,
+       0,
+       {"You got out of the complex!", "You looked around.", "There's only snow all around",
+        "The chance of survival, incredibly small."}},
+      {kEnglish,
+       1,
+       {"You got out of the complex!", "You breathe in the hot air and look around", "It's all desert",
+        "Where are you?"}},
+      {kSpanish,
+       0,
+       {"¡Saliste del recinto!", "Pero fueron recibidos por guardias", "Sólo hay nieve alrededor",
+        "La posibilidad de sobrevivir, increíblemente pequeña."}},
+      {kRussian,
+       1,
+       {"Ты выбрался из комплекса!", "Ты вдыхаешь горячий воздх и оглядваешься", "Вокруг сплошная пустыня",
+        "Где же ты?"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.language << " outside " << c.outside);

@@ -57,7 +57,12 @@ TEST(CodeDoor, FlashesTheCodeEvery50TicksThenGives400TicksToType) {
   }
   EXPECT_TRUE(door.codeShowed);  // on the tick of the fifth flash
   EXPECT_EQ(door.wStep, 0);
-  s.Ticks(400);
+  s.Ticks(200);
+  // A wrong try halfway gives no extra time.
+  for (int d : door.rndCode) door.Writte_Value((d + 1) % 10);
+  door.Writte_Code();
+  EXPECT_EQ(door.displayText->text, "-----");
+  s.Ticks(200);
   EXPECT_FALSE(s.died());
   s.Ticks(1);
   EXPECT_TRUE(s.died());
@@ -68,14 +73,17 @@ TEST(CodeDoor, AWrongEntryClearsToDashesWithoutExtraTimeAndTheRightOneIsGranted)
   auto& door = s.Get<CodeDoor_Controller>();
   s.Ticks(250);
   ASSERT_TRUE(door.codeShowed);
-  // Before any clear only the typed digits show.
+  const auto code = door.rndCode;
+  // Before any clear only the typed digits show; and an entry cut short is
+  // refused even when the places left empty would match the code.
+  door.rndCode = {4, 7, 0, 0, 0};
   door.Writte_Value(4);
   door.Writte_Value(7);
   EXPECT_EQ(door.displayText->text, "47");
-  // Pressing enter on an incomplete entry refuses it, whatever the code's
-  // last digits are.
   door.Writte_Code();
+  EXPECT_FALSE(door.codeWritten);
   EXPECT_EQ(s.Played("denied"), 1);
+  door.rndCode = code;
   EXPECT_EQ(door.displayText->text, "-----");
   door.Writte_Value(4);
   door.Writte_Value(7);
@@ -133,7 +141,8 @@ TEST(CardReader, AcceptsASwipeBeyond08WithinTheDurationWindow) {
     bool accepted;
   };
   const Case cases[] = {
-      {20, 0.8f, false}, {20, 0.81f, true}, {10, 0.9f, false}, {11, 0.9f, true}, {39, 0.9f, true}, {40, 0.9f, false},
+      {20, 0.8f, false}, {20, 0.81f, true}, {10, 0.9f, false},
+      {11, 0.9f, true},  {39, 0.9f, true},  {40, 0.9f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ticks << " ticks at " << c.at);

@@ -99,9 +99,12 @@ TEST(Terminal, FourLinesAt200400600800AndTheEndAt1000InTwoLanguages) {
     const char* lines[4];
   };
   const Case cases[] = {
-      {0, {"Human, I need yout help!", "And you need mine", "Enable remote doore controll", "Then I open Gates"}},
-      {8, {"Humano, preciso da tua ajuda!", "E você precisa do meu", "Ligar o controlo remoto da porta",
-           "Depois abro Gates"}},
+      {0,
+       {"Human, I need yout help!", "And you need mine", "Enable remote doore controll",
+        "Then I open Gates"}},
+      {8,
+       {"Humano, preciso da tua ajuda!", "E você precisa do meu", "Ligar o controlo remoto da porta",
+        "Depois abro Gates"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
