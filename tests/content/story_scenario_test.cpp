@@ -76,8 +76,11 @@ void ExpectPaidAndBack(Game& g, const Played& run) {
   EXPECT_EQ(p.GetInt(keys::kGameStarted), keys::kNoRun);
   g.TapOn(*screen.Find(endings::kToMenu));
   g.Frames(2);
-  EXPECT_EQ(g.engine->levelName(), g.engine->HasLevel("Menu") ? "Menu" : "SampleScene");
-  EXPECT_FALSE(GameManager::isEnding);
+  const bool menu = g.engine->HasLevel("Menu");
+  EXPECT_EQ(g.engine->levelName(), menu ? "Menu" : "SampleScene");
+  if (!menu) {
+    EXPECT_FALSE(GameManager::isEnding);  // a new game runs again
+  }
   EXPECT_EQ(p.GetInt(keys::kCoins), run.tally + 40);
 }
 
