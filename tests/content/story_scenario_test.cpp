@@ -124,5 +124,26 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
   EXPECT_TRUE(door);
 }
 
+// The side door stands for one visit to qor-079 at either step it may
+// replace: it moves the story on once and leads to the terminal, which
+// leaves the story where it is.
+TEST(StoryLine, TheSideDoorAtSteps1And2LeadsToTheTerminalAndRaisesTheStoryOnce) {
+  for (int step : {1, 2}) {
+    SCOPED_TRACE(step);
+    Game g(3);
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    g.story().Story1Status = step;
+    g.gm().StartSceneNS(g.story().doorScene);
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    g.TapOn(*g.scene()->Find(rooms::kProp));
+    ASSERT_TRUE(g.NextSceneWithin(800));
+    EXPECT_EQ(g.scene()->name, "Terminal079");
+    ASSERT_TRUE(g.NextSceneWithin(60 * 25));
+    EXPECT_EQ(g.story().Story1Status, step + 1);
+  }
+}
+
 }  // namespace
 }  // namespace fr
