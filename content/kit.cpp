@@ -45,6 +45,22 @@ const SoundEntry kSounds[] = {
     {"use_pills", {0.25f, 2200, 1600, 0.8f, 0.003f, 0.15f, W::Square, 0.35f}},
     {"use_battery", {0.3f, 220, 880, 0.05f, 0.005f, 0.12f, W::Square, 0.3f}},
     {"use_drops", {0.15f, 1400, 600, 0.0f, 0.003f, 0.1f, W::Sine, 0.55f}},
+    // Access puzzles, the warhead and the gates, qor-079's terminal, the endings.
+    {"keypad_press", {0.08f, 1500, 1500, 0.0f, 0.002f, 0.06f, W::Square, 0.3f}},
+    {"keypad_denied", {0.35f, 220, 180, 0.1f, 0.005f, 0.1f, W::Square, 0.4f}},
+    {"keypad_granted", {0.4f, 880, 1320, 0.0f, 0.01f, 0.2f, W::Sine, 0.5f}},
+    {"card_accept", {0.3f, 1200, 1800, 0.0f, 0.005f, 0.15f, W::Sine, 0.45f}},
+    {"card_refuse", {0.3f, 300, 250, 0.05f, 0.005f, 0.1f, W::Square, 0.4f}},
+    {"wire_cut", {0.12f, 3000, 1500, 0.8f, 0.001f, 0.08f, W::Saw, 0.5f}},
+    {"door_unbolt", {0.5f, 180, 320, 0.4f, 0.01f, 0.3f, W::Saw, 0.5f}},
+    {"door_jam", {0.6f, 120, 60, 0.5f, 0.005f, 0.4f, W::Saw, 0.6f}},
+    {"warhead_lever", {0.3f, 160, 90, 0.35f, 0.005f, 0.15f, W::Square, 0.5f}},
+    {"gate_siren", {1.6f, 500, 900, 0.0f, 0.1f, 0.4f, W::Saw, 0.3f}},
+    {"gate_blast", {1.8f, 70, 30, 0.85f, 0.01f, 1.2f, W::Sine, 0.9f}},
+    {"tesla_crackle", {0.5f, 2400, 1800, 0.9f, 0.01f, 0.2f, W::Saw, 0.35f}},
+    {"tesla_discharge", {0.6f, 110, 60, 0.7f, 0.002f, 0.4f, W::Square, 0.7f}},
+    {"terminal_noise", {0.45f, 900, 600, 0.75f, 0.01f, 0.2f, W::Square, 0.3f}},
+    {"typewriter", {0.09f, 2600, 1900, 0.85f, 0.001f, 0.05f, W::Square, 0.45f}},
 };
 
 }  // namespace

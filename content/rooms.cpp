@@ -1,5 +1,6 @@
 #include "content/rooms.h"
 
+#include "content/puzzles.h"
 #include "items/interact.h"
 #include "items/inventory_controller.h"
 #include "player/player_stats.h"
@@ -101,6 +102,11 @@ Object& Prop(Object& root, const InteractRoom& room) {
 }
 
 }  // namespace
+
+GetManager& SceneFrame(Object& root, const std::string& background, const Texts& prompt) {
+  return Frame(root, background, prompt);
+}
+Object& SceneProp(Object& root, const InteractRoom& room) { return Prop(root, room); }
 
 TemplateRef Interact(const InteractRoom& room) {
   return MakeTemplate(room.name, [room](Object& root) {
@@ -284,7 +290,6 @@ InteractRoom Room(std::string name, std::string bg, std::string closed, std::str
 // Items the rooms hand out or ask for.
 constexpr int kLevel1Keycard = 1;
 constexpr int kFirstAidKit = 7;
-const std::vector<int> kKeycards = {1, 2, 3, 4, 5, 6, 27};
 
 InteractRoom WithGift(InteractRoom r, int item) {
   r.gift = item;
@@ -292,10 +297,6 @@ InteractRoom WithGift(InteractRoom r, int item) {
 }
 InteractRoom Cutting(InteractRoom r) {
   r.cuts = true;
-  return r;
-}
-InteractRoom Needing(InteractRoom r, std::vector<int> items) {
-  r.needs = std::move(items);
   return r;
 }
 
@@ -395,36 +396,6 @@ const Texts kSteamPrompt = {
     "¡Ha reventado una tubería de vapor! Ciérrala antes de que te alcance.",
     "Um cano de vapor estourou! Feche-o antes que o vapor chegue até você.",
 };
-const Texts kStoryTerminal = {
-    "A message blinks on the wall terminal: read it.",
-    "На настенном терминале мигает сообщение: прочитайте его.",
-    "Na terminalu ściennym miga wiadomość: przeczytaj ją.",
-    "墙上的终端闪烁着一条消息：读一读。",
-    "Am Wandterminal blinkt eine Nachricht: Lies sie.",
-    "Un message clignote sur le terminal mural : lisez-le.",
-    "Un messaggio lampeggia sul terminale a muro: leggilo.",
-    "Un mensaje parpadea en la terminal de la pared: léelo.",
-    "Uma mensagem pisca no terminal da parede: leia-a.",
-};
-const Texts kStoryDoor = {
-    "The security door to the next wing. Drop a keycard on it.",
-    "Защитная дверь в следующее крыло. Приложите к ней ключ-карту.",
-    "Drzwi ochronne do następnego skrzydła. Przyłóż do nich kartę.",
-    "通往下一翼的安全门。把门禁卡拖到门上。",
-    "Die Sicherheitstür zum nächsten Flügel. Zieh eine Schlüsselkarte darauf.",
-    "La porte de sécurité de l'aile suivante. Posez-y une carte d'accès.",
-    "La porta di sicurezza dell'ala successiva. Trascinaci sopra una tessera.",
-    "La puerta de seguridad del siguiente pabellón. Arrastra una tarjeta sobre ella.",
-    "A porta de segurança da próxima ala. Arraste um cartão de acesso para ela.",
-};
-const Texts kStoryBreaker = {
-    "Power is out in this wing. Throw the breaker.",        "В этом крыле нет света. Включите рубильник.",
-    "W tym skrzydle nie ma prądu. Włącz bezpiecznik.",      "这一翼停电了。合上电闸。",
-    "In diesem Flügel ist der Strom weg. Leg den Schalter um.", "Le courant est coupé dans cette aile. Actionnez le disjoncteur.",
-    "In quest'ala manca la corrente. Abbassa l'interruttore.", "No hay corriente en este pabellón. Activa el disyuntor.",
-    "A energia caiu nesta ala. Acione o disjuntor.",
-};
-
 }  // namespace
 
 std::vector<TemplateRef> Pool1() {
@@ -457,10 +428,14 @@ std::vector<TemplateRef> Pool1() {
       Interact(Room("DarkCorridor", "bg_corridor", "switch_off", "switch_on", {260, 10}, {100, 140}, kDarkPrompt,
                     "click", true)),
       Break(),
+      // Access puzzles: doors to open against the clock.
+      puzzles::CodeDoor(),
+      puzzles::CardReader(),
+      puzzles::WireBox(),
   };
 }
 
-std::vector<int> Pool1Kinds() { return std::vector<int>(14, 0); }
+std::vector<int> Pool1Kinds() { return std::vector<int>(Pool1().size(), 0); }
 
 std::vector<TemplateRef> Pool2() {
   return {
@@ -472,18 +447,6 @@ std::vector<TemplateRef> Pool2() {
 }
 
 std::vector<int> Pool2Kinds() { return {0, 0}; }
-
-std::vector<TemplateRef> StoryLine() {
-  return {
-      StoryStep(Room("StoryTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220}, kStoryTerminal,
-                     "success")),
-      StoryStep(Needing(Room("StoryDoor", "bg_checkpoint", "door_closed", "door_open", {250, -110}, {220, 340},
-                             kStoryDoor),
-                        kKeycards)),
-      StoryStep(Room("StoryBreaker", "bg_maintenance", "lever_up", "lever_down", {200, -20}, {120, 200},
-                     kStoryBreaker, "lever")),
-  };
-}
 
 std::vector<NavigatorOffer> NavigatorOffers(const std::vector<TemplateRef>& pool2) {
   static const Texts lab = {"Through the dark lab",   "Через тёмную лабораторию", "Przez ciemne laboratorium",

@@ -8,6 +8,10 @@
 #include "content/kit.h"
 #include "platform/engine.h"
 
+namespace fr {
+class GetManager;
+}
+
 namespace fr::rooms {
 
 // Names the game's own code and tests look for inside a scene.
@@ -45,6 +49,12 @@ struct HazardRoom {
   kit::Texts prompt;
 };
 
+// What every scene has (the room, the test subject, the bridge with the
+// scene's prompt), and a prop the player taps or drops an item on, for the
+// scene families built in other files. The prop returns its `Interacted`.
+::fr::GetManager& SceneFrame(Object& root, const std::string& background, const kit::Texts& prompt);
+Object& SceneProp(Object& root, const InteractRoom& room);
+
 TemplateRef StartScene();
 TemplateRef Interact(const InteractRoom& room);
 TemplateRef Hazard(const HazardRoom& room);
@@ -63,12 +73,10 @@ TemplateRef Navigator(std::vector<NavigatorOffer> offers);
 // The scenes the navigator offers.
 std::vector<NavigatorOffer> NavigatorOffers(const std::vector<TemplateRef>& pool2);
 
-// The rooms of pool 1 in order (the break scene is entry 13), of pool 2,
-// and the story line.
+// The rooms of pool 1 in order (the break scene is entry 13) and of pool 2.
 std::vector<TemplateRef> Pool1();
 std::vector<int> Pool1Kinds();
 std::vector<TemplateRef> Pool2();
 std::vector<int> Pool2Kinds();
-std::vector<TemplateRef> StoryLine();
 
 }  // namespace fr::rooms

@@ -3,9 +3,11 @@
 // inventory, with the pools of scenes.
 #include "content/sample_scene.h"
 
+#include "content/endings.h"
 #include "content/hud.h"
 #include "content/kit.h"
 #include "content/rooms.h"
+#include "content/story_line.h"
 #include "items/inventory_controller.h"
 #include "player/die_effects.h"
 #include "player/player_stats.h"
@@ -93,9 +95,7 @@ void BuildSampleScene(Engine& e) {
   Object& gmo = e.Create("GameManager");
   gmo.Add<AudioSource>();
   auto& story = gmo.Add<StoryManager>();
-  story.Story1 = rooms::StoryLine();
-  // The side door skips the keycard door: it leads straight to the breaker.
-  story.doorScene = rooms::DoorScene(story.Story1[2]);
+  story_line::Fill(story);
   auto& ads = gmo.Add<Ads_controller>();
   auto& gm = gmo.Add<GameManager>();
 
@@ -116,6 +116,10 @@ void BuildSampleScene(Engine& e) {
   deathCanvas.Add<Canvas>().order = 30;
   Object& death = BuildDeathScreen(deathCanvas, gm);
   auto& die = death.Add<DieEffects>();
+  // The ending screen, above the ending scene and the HUD.
+  Object& endingCanvas = e.Create("EndingCanvas");
+  endingCanvas.Add<Canvas>().order = 25;
+  endings::BuildEndingScreen(endingCanvas, story);
 
   gm.ScenePrefab1 = rooms::Pool1();
   gm.SceneType1 = rooms::Pool1Kinds();

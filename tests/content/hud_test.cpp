@@ -35,6 +35,20 @@ void ToBreakRoom(Game& g) {
 
 int Entry(const Game& g, int slot) { return g.inventory().lib->ItemIn(slot); }
 
+// A story step with a security door that takes a keycard.
+TemplateRef KeycardDoor() {
+  rooms::InteractRoom r;
+  r.name = "KeycardDoor";
+  r.background = "bg_checkpoint";
+  r.closedArt = "door_closed";
+  r.openArt = "door_open";
+  r.at = {250, -110};
+  r.size = {220, 340};
+  r.prompt = kit::Texts(9, "Drop a keycard on the door.");
+  r.needs = {1, 2, 3, 4, 5, 6, 27};
+  return rooms::StoryStep(r);
+}
+
 TEST(Hud, APlayerGathersSwapsDiscardsUsesAndOpensADoorWithItems) {
   Game g = Started(11);
   inventoryController& inv = g.inventory();
@@ -90,7 +104,7 @@ TEST(Hud, APlayerGathersSwapsDiscardsUsesAndOpensADoorWithItems) {
   EXPECT_EQ(Entry(g, 1), 0);
 
   // The security door takes the keycard.
-  g.gm().StartSceneNS(g.story().Story1[1]);
+  g.gm().StartSceneNS(KeycardDoor());
   ASSERT_TRUE(g.NextSceneWithin(400));
   const int step = g.story().Story1Status;
   g.DragFromTo(hud::SlotAt(0), g.Screen(*g.scene()->Find(rooms::kProp)));
@@ -106,7 +120,7 @@ TEST(Hud, ADoorRefusesAnItemThatDoesNotFit) {
   inventoryController& inv = g.inventory();
   inv.GiveItem(13);
   g.DragFromTo(hud::SlotAt(6), hud::SlotAt(3));
-  g.gm().StartSceneNS(g.story().Story1[1]);
+  g.gm().StartSceneNS(KeycardDoor());
   ASSERT_TRUE(g.NextSceneWithin(400));
   auto& sounds = static_cast<RecordingAudio&>(g.engine->audio()).played;
   g.DragFromTo(hud::SlotAt(3), g.Screen(*g.scene()->Find(rooms::kProp)));

@@ -12,6 +12,7 @@
 #include "run/game_manager.h"
 #include "run/keys.h"
 #include "tests/content/game_fixture.h"
+#include "tests/content/story_player.h"
 
 namespace fr {
 namespace {
@@ -38,10 +39,11 @@ TEST(SampleScene, StartSceneThenTenScenesPlayedByTaps) {
       g.TapOn(*stop);
     } else if (Object* next = s->Find(rooms::kContinue)) {
       g.TapOn(*next);
-    } else {
+    } else if (!test::PlayScene(g)) {
       g.TapOn(*s->Find(rooms::kProp));
     }
-    ASSERT_TRUE(g.NextSceneWithin(60 * 10)) << "stuck in " << s->name;
+    // The longest scene, qor-079's terminal, talks for 20 seconds.
+    ASSERT_TRUE(g.NextSceneWithin(60 * 25)) << "stuck in " << s->name;
     ++ends;
     ASSERT_FALSE(g.gm().IsDead) << "died in " << s->name;
   }
@@ -53,7 +55,8 @@ TEST(SampleScene, StartSceneThenTenScenesPlayedByTaps) {
   EXPECT_EQ(g.Count("Started"), 1);
   // At most one interstitial opportunity: the threshold is drawn in 6..19.
   EXPECT_LE(g.Count("Ads must show"), 1);
-  EXPECT_EQ(g.Count("SpawnNs"), 0);
+  // Only qor-079's door leads straight on to a scene of its own.
+  EXPECT_EQ(g.Count("SpawnNs"), std::count(seen.begin(), seen.end(), "Terminal079"));
   // Ten ends make at most eleven ordinary spawns: no coins yet.
   EXPECT_EQ(g.engine->prefs().GetInt(keys::kGetedCoins), g.gm().getedCoins);
   EXPECT_FALSE(g.engine->prefs().HasKey(keys::kGetedCoins));
@@ -99,7 +102,7 @@ TEST(SampleScene, TheNavigatorLetsThePlayerChooseAndShowsItsCharge) {
     EXPECT_EQ(charge, (std::vector<bool>{true, true, false}));
     g.TapOn(*g.scene()->Find(story ? "FollowStory" : "GoDarkLab"));
     ASSERT_TRUE(g.NextSceneWithin(400));
-    EXPECT_EQ(g.scene()->name, story ? "StoryTerminal" : "DarkLab");
+    EXPECT_EQ(g.scene()->name, story ? "Door079" : "DarkLab");
     EXPECT_EQ(g.inventory().BatteryStatus, 1);
     EXPECT_EQ(g.Count(story ? "NextStory" : "StartScene log"), 1);
   }

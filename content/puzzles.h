@@ -1,0 +1,19 @@
+// The access puzzles: doors that must be opened against the clock.
+#pragma once
+
+#include "platform/engine.h"
+
+namespace fr::puzzles {
+
+// Names the game's tests and bots look for inside these scenes.
+inline constexpr const char* kKey = "Key";  // followed by the digit
+inline constexpr const char* kEnter = "KeyEnter";
+inline constexpr const char* kClear = "KeyClear";
+inline constexpr const char* kReader = "Reader";
+inline constexpr const char* kWire = "Wire";  // followed by 0, 1 or 2
+
+TemplateRef CodeDoor();
+TemplateRef CardReader();
+TemplateRef WireBox();
+
+}  // namespace fr::puzzles

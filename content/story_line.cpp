@@ -1,0 +1,34 @@
+// The story line: three visits to qor-079's door (the terminal, then the
+// door shut in the player's face, then the terminal again with a level 3
+// card), the warhead room that may come at any later step, and the gates
+// and endings once the line is done.
+#include "content/story_line.h"
+
+#include "content/endings.h"
+#include "content/gates.h"
+#include "content/rooms.h"
+#include "content/terminal.h"
+#include "run/story_manager.h"
+
+namespace fr::story_line {
+
+void Fill(StoryManager& story) {
+  const TemplateRef terminal = terminal::Dialog();
+  const TemplateRef door = terminal::Door(terminal);
+  story.Story1 = {door, door, door};
+  // The side door moves the story on by itself and leads straight to the
+  // terminal, which leaves the story where it is: at steps 1 and 2 alike it
+  // stands for one visit to qor-079.
+  story.doorScene = rooms::DoorScene(terminal);
+  story.alphaScene = gates::WarheadRoom();
+  story.endingsAfterStory1 = {
+      gates::GateBEntrance(gates::GateBSequence()),
+      gates::TeslaGate(),
+      endings::GateAEnding(0),
+      endings::GateAEnding(1),
+      endings::GateAEnding(2),
+      endings::DoorEnding(),
+  };
+}
+
+}  // namespace fr::story_line

@@ -1,0 +1,149 @@
+// Whole runs of the game level, headless with a seed and a fresh store,
+// played the way a person plays them: from the start scene through the
+// story to an ending, its reward, and back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/endings.h"
+#include "run/keys.h"
+#include "tests/content/game_fixture.h"
+#include "tests/content/story_player.h"
+
+namespace fr {
+namespace {
+
+using test::Game;
+
+struct Played {
+  std::vector<std::string> path;  // every scene shown, in order
+  bool won = false;
+  int tally = 0;  // coins collected, as stored when the ending came
+  int endingID = 0;
+};
+
+// Plays one run until an ending screen or a death, at most `scenes` scenes.
+Played Play(Game& g, const test::Choices& choices, int scenes = 200) {
+  Played run;
+  g.Frames(2);
+  for (int n = 0; n < scenes; ++n) {
+    Object* s = g.scene();
+    if (!s) break;
+    run.path.push_back(s->name);
+    if (Object* stop = s->Find(rooms::kStop)) {
+      g.TapOn(*stop);
+    } else if (Object* next = s->Find(rooms::kContinue)) {
+      g.TapOn(*next);
+    } else if (s->name == "Navigator") {
+      g.TapOn(*s->Find("FollowStory"));
+    } else if (!test::PlayScene(g, choices)) {
+      g.TapOn(*s->Find(rooms::kProp));
+    }
+    // A cut from a sharp edge is bandaged at once.
+    if (g.stats().BloodStatus >= 0) g.stats().ChangeStatus(0, 0);
+    const Object* before = g.scene();
+    for (int i = 0;
+         i < 60 * 40 && (!g.scene() || g.scene() == before) && !GameManager::isEnding && !g.gm().IsDead; ++i)
+      g.Frames(1);
+    if (GameManager::isEnding) {
+      run.tally = g.gm().getedCoins;
+      g.Frames(60);  // the way back appears
+      run.won = true;
+      run.endingID = g.story().endingID;
+      return run;
+    }
+    if (g.gm().IsDead) return run;
+    g.Frames(40);
+  }
+  return run;
+}
+
+bool Has(const Played& r, const std::string& scene) {
+  return std::find(r.path.begin(), r.path.end(), scene) != r.path.end();
+}
+
+// The ending screen credits the tally and 40 more, clears the run, and its
+// button goes back (to the game level while this build has no menu).
+void ExpectPaidAndBack(Game& g, const Played& run) {
+  Prefs& p = g.engine->prefs();
+  Object& screen = *g.engine->Find(endings::kEndingUI);
+  EXPECT_EQ(screen.Find("Reward")->Get<Text>()->text, std::to_string(run.tally + 40));
+  EXPECT_EQ(p.GetInt(keys::kCoins), run.tally + 40);
+  EXPECT_EQ(p.GetInt(keys::kGetedCoins), 0);
+  EXPECT_EQ(p.GetInt(keys::kGameStarted), keys::kNoRun);
+  g.TapOn(*screen.Find(endings::kToMenu));
+  g.Frames(2);
+  const bool menu = g.engine->HasLevel("Menu");
+  EXPECT_EQ(g.engine->levelName(), menu ? "Menu" : "SampleScene");
+  if (!menu) {
+    EXPECT_FALSE(GameManager::isEnding);  // a new game runs again
+  }
+  EXPECT_EQ(p.GetInt(keys::kCoins), run.tally + 40);
+}
+
+TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAndTheDoorEnding) {
+  // Each seed is one run on a fresh store; the story's picks are random, so
+  // a handful of runs meets every ending.
+  bool gateB = false, gateA = false, door = false;
+  for (std::uint64_t seed = 1; seed <= 40 && !(gateB && gateA && door); ++seed) {
+    SCOPED_TRACE(seed);
+    Game g(seed);
+    test::Choices choices;
+    choices.disarm = seed % 2 == 0;
+    const Played run = Play(g, choices);
+    ASSERT_TRUE(run.won) << "run of seed " << seed << " ended in "
+                         << (run.path.empty() ? "" : run.path.back());
+    EXPECT_EQ(run.path.front(), "StartScene");
+    // The story began at qor-079's terminal, however the player got there.
+    ASSERT_TRUE(Has(run, "Terminal079"));
+    const std::string& last = run.path.back();
+    if (last == "GateBSequence") {
+      EXPECT_EQ(run.endingID, g.story().alpha == 1 ? 2 : 3);
+      if (Has(run, "WarheadRoom") && Has(run, "GateBEntrance")) gateB = true;
+    } else if (last.rfind("GateAEnding", 0) == 0) {
+      EXPECT_FALSE(g.engine->Find("Inventory"));
+      EXPECT_EQ(g.scene()->Find(std::string("Narration/") + endings::kNarrative)->Get<Text>()->text,
+                last == "GateAEnding0"   ? "Perhaps you will survive."
+                : last == "GateAEnding1" ? "You'll probably survive."
+                                         : "You've turned to ash.");
+      gateA = true;
+    } else {
+      ASSERT_EQ(last, "DoorEnding");
+      const bool snow = g.scene()->Find("Winter")->activeSelf();
+      EXPECT_EQ(g.scene()->Find(std::string("Narration/") + endings::kNarrative)->Get<Text>()->text,
+                snow ? "The chance of survival, incredibly small." : "Where are you?");
+      door = true;
+    }
+    ExpectPaidAndBack(g, run);
+  }
+  EXPECT_TRUE(gateB);
+  EXPECT_TRUE(gateA);
+  EXPECT_TRUE(door);
+}
+
+// The side door stands for one visit to qor-079 at either step it may
+// replace: it moves the story on once and leads to the terminal, which
+// leaves the story where it is.
+TEST(StoryLine, TheSideDoorAtSteps1And2LeadsToTheTerminalAndRaisesTheStoryOnce) {
+  for (int step : {1, 2}) {
+    SCOPED_TRACE(step);
+    Game g(3);
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    g.story().Story1Status = step;
+    g.gm().StartSceneNS(g.story().doorScene);
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    g.TapOn(*g.scene()->Find(rooms::kProp));
+    ASSERT_TRUE(g.NextSceneWithin(800));
+    EXPECT_EQ(g.scene()->name, "Terminal079");
+    ASSERT_TRUE(g.NextSceneWithin(60 * 25));
+    EXPECT_EQ(g.story().Story1Status, step + 1);
+  }
+}
+
+}  // namespace
+}  // namespace fr
