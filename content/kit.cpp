@@ -45,6 +45,17 @@ const SoundEntry kSounds[] = {
     {"use_pills", {0.25f, 2200, 1600, 0.8f, 0.003f, 0.15f, W::Square, 0.35f}},
     {"use_battery", {0.3f, 220, 880, 0.05f, 0.005f, 0.12f, W::Square, 0.3f}},
     {"use_drops", {0.15f, 1400, 600, 0.0f, 0.003f, 0.1f, W::Sine, 0.55f}},
+    // The facility's hazards, power and control rooms, and facility rooms.
+    {"qor096_scream", {1.4f, 900, 180, 0.55f, 0.02f, 0.6f, W::Saw, 0.6f}},
+    {"camera_scare", {0.7f, 1300, 300, 0.7f, 0.005f, 0.35f, W::Square, 0.6f}},
+    {"power_shock", {0.45f, 120, 60, 0.85f, 0.002f, 0.3f, W::Square, 0.6f}},
+    {"drink_pour", {0.8f, 500, 380, 0.8f, 0.05f, 0.3f, W::Sine, 0.4f}},
+    {"drink_cold", {0.8f, 1500, 1200, 0.75f, 0.05f, 0.3f, W::Sine, 0.35f}},
+    {"drink_bad", {0.9f, 220, 70, 0.6f, 0.02f, 0.4f, W::Saw, 0.5f}},
+    {"step", {0.16f, 110, 70, 0.5f, 0.003f, 0.12f, W::Sine, 0.7f}},
+    {"candy", {0.12f, 1800, 2400, 0.2f, 0.003f, 0.08f, W::Sine, 0.4f}},
+    {"cut", {0.3f, 2600, 900, 0.6f, 0.002f, 0.2f, W::Saw, 0.45f}},
+    {"swallow", {0.5f, 160, 50, 0.4f, 0.02f, 0.3f, W::Sine, 0.7f}},
 };
 
 }  // namespace
@@ -115,7 +126,8 @@ Animator& PlayOnce(Object& o, ClipPtr clip) {
 }
 
 Clip::Track Move(std::string target, Vec3 from, Vec3 to, float seconds) {
-  return {std::move(target), Clip::Property::Position,
+  return {std::move(target),
+          Clip::Property::Position,
           {{0, {from.x, from.y, from.z, 0}}, {seconds, {to.x, to.y, to.z, 0}}}};
 }
 
@@ -126,7 +138,8 @@ Clip::Track Show(std::string target, std::vector<std::pair<float, bool>> keys) {
 }
 
 Clip::Track Fade(std::string target, Color c, float fromAlpha, float toAlpha, float seconds, float at) {
-  return {std::move(target), Clip::Property::Tint,
+  return {std::move(target),
+          Clip::Property::Tint,
           {{at, {c.r, c.g, c.b, fromAlpha}}, {at + seconds, {c.r, c.g, c.b, toAlpha}}}};
 }
 

@@ -1,5 +1,8 @@
 #include "content/rooms.h"
 
+#include "content/facility_scenes.h"
+#include "content/maintenance_rooms.h"
+
 #include "items/interact.h"
 #include "items/inventory_controller.h"
 #include "player/player_stats.h"
@@ -44,8 +47,8 @@ Object& Prop(Object& root, const InteractRoom& room) {
   Object& done = e.Create(kInteracted, &root);
   // Drawn over the prop: a target that took its item stays under it.
   kit::Sprite(done, "Used", room.openArt, room.at, room.size, 21);
-  kit::Sprite(done, "Check", "ui_check", room.at + Vec2{room.size.x * 0.5f + 30, room.size.y * 0.5f}, {72, 72},
-              30);
+  kit::Sprite(done, "Check", "ui_check", room.at + Vec2{room.size.x * 0.5f + 30, room.size.y * 0.5f},
+              {72, 72}, 30);
   done.SetActive(false);
   Object* dark = nullptr;
   if (room.dark) dark = &kit::Panel(root, "Darkness", {0.0f, 0.0f, 0.02f, 0.88f}, {0, 0}, {1280, 720}, 0);
@@ -56,21 +59,26 @@ Object& Prop(Object& root, const InteractRoom& room) {
     // A target for an item: it glows while one hovers, red if it won't do.
     prop.tag = "Interact";
     prop.Add<BoxCollider2D>(room.size, true);
-    kit::Panel(prop, "Glow", {0.98f, 0.72f, 0.25f, 0.25f}, {0, 0}, room.size + Vec2{16, 16}, 21).SetActive(false);
-    kit::Panel(prop, "Refused", {0.95f, 0.2f, 0.15f, 0.3f}, {0, 0}, room.size + Vec2{16, 16}, 22).SetActive(false);
+    kit::Panel(prop, "Glow", {0.98f, 0.72f, 0.25f, 0.25f}, {0, 0}, room.size + Vec2{16, 16}, 21)
+        .SetActive(false);
+    kit::Panel(prop, "Refused", {0.95f, 0.2f, 0.15f, 0.3f}, {0, 0}, room.size + Vec2{16, 16}, 22)
+        .SetActive(false);
     auto clip = [](bool light, bool refused) {
       auto c = std::make_shared<Clip>();
       c->length = 0.1f;
-      c->tracks = {kit::Show("Glow", {{0, light && !refused}}), kit::Show("Refused", {{0, light && refused}})};
+      c->tracks = {kit::Show("Glow", {{0, light && !refused}}),
+                   kit::Show("Refused", {{0, light && refused}})};
       return c;
     };
     using AC = AnimController;
     auto ctl = std::make_shared<AC>();
     ctl->params = {{AC::Param::Type::Bool, "IsLight", 0}, {AC::Param::Type::Bool, "NotPass", 0}};
-    ctl->states = {{"Off", clip(false, false), 1}, {"Fits", clip(true, false), 1}, {"Refused", clip(true, true), 1}};
+    ctl->states = {
+        {"Off", clip(false, false), 1}, {"Fits", clip(true, false), 1}, {"Refused", clip(true, true), 1}};
     const AC::Condition lit{"IsLight", AC::Condition::Op::True}, unlit{"IsLight", AC::Condition::Op::False},
         pass{"NotPass", AC::Condition::Op::False}, refuse{"NotPass", AC::Condition::Op::True};
-    ctl->transitions = {{"*", "Off", {unlit}, -1}, {"*", "Fits", {lit, pass}, -1}, {"*", "Refused", {lit, refuse}, -1}};
+    ctl->transitions = {
+        {"*", "Off", {unlit}, -1}, {"*", "Fits", {lit, pass}, -1}, {"*", "Refused", {lit, refuse}, -1}};
     prop.Add<Animator>().controller = ctl;
     auto& target = prop.Add<::fr::Interact>();
     target.InteractType = ::fr::Interact::kConsumes;
@@ -129,7 +137,7 @@ TemplateRef DoorScene(const TemplateRef& next) {
       "Uma porta lateral está entreaberta. Leva ao fundo da ala.",
   };
   const InteractRoom room{"SideDoor", "bg_corridor", "door_closed", "door_open", {250, -110}, {220, 340},
-                          prompt, "click", false, 0, false, {}};
+                          prompt,     "click",       false,         0,           false,       {}};
   return MakeTemplate(room.name, [room, next](Object& root) {
     Frame(root, room.background, room.prompt);
     auto& door = root.Add<Door_Scene_Controller>();
@@ -140,14 +148,19 @@ TemplateRef DoorScene(const TemplateRef& next) {
 
 TemplateRef Navigator(std::vector<NavigatorOffer> offers) {
   static const Texts prompt = {
-      "The navigator shows the way. Where to?",         "Навигатор показывает путь. Куда идём?",
-      "Nawigator wskazuje drogę. Dokąd?",               "导航仪显示了路线。去哪儿？",
-      "Der Navigator zeigt den Weg. Wohin?",            "Le navigateur montre le chemin. Où aller ?",
-      "Il navigatore indica la strada. Dove si va?",    "El navegador muestra el camino. ¿Adónde?",
+      "The navigator shows the way. Where to?",
+      "Навигатор показывает путь. Куда идём?",
+      "Nawigator wskazuje drogę. Dokąd?",
+      "导航仪显示了路线。去哪儿？",
+      "Der Navigator zeigt den Weg. Wohin?",
+      "Le navigateur montre le chemin. Où aller ?",
+      "Il navigatore indica la strada. Dove si va?",
+      "El navegador muestra el camino. ¿Adónde?",
       "O navegador mostra o caminho. Para onde?",
   };
-  static const Texts story = {"Follow the signal", "Идти на сигнал", "Podążaj za sygnałem", "追踪信号", "Dem Signal folgen",
-                              "Suivre le signal",  "Segui il segnale", "Seguir la señal",   "Seguir o sinal"};
+  static const Texts story = {"Follow the signal", "Идти на сигнал",    "Podążaj za sygnałem",
+                              "追踪信号",          "Dem Signal folgen", "Suivre le signal",
+                              "Segui il segnale",  "Seguir la señal",   "Seguir o sinal"};
   return MakeTemplate("Navigator", [offers](Object& root) {
     GetManager& bridge = Frame(root, "bg_corridor", prompt);
     auto& nav = root.Add<sNav>();
@@ -155,9 +168,9 @@ TemplateRef Navigator(std::vector<NavigatorOffer> offers) {
     // The device: a screen with the route choices and four charge bars.
     kit::Panel(root, "Device", {0.05f, 0.08f, 0.07f, 0.92f}, {200, -40}, {620, 420}, 30);
     for (int i = 0; i < 4; ++i)
-      nav.BatteryObject.push_back(
-          kit::Panel(root, "Charge" + std::to_string(i), {0.35f, 0.95f, 0.55f, 1}, {-50.0f + 40 * i, 130}, {30, 46}, 31)
-              .ref());
+      nav.BatteryObject.push_back(kit::Panel(root, "Charge" + std::to_string(i), {0.35f, 0.95f, 0.55f, 1},
+                                             {-50.0f + 40 * i, 130}, {30, 46}, 31)
+                                      .ref());
     Ref<sNav> self = nav.ref(&nav);
     float y = 50;
     for (const NavigatorOffer& offer : offers) {
@@ -204,10 +217,10 @@ TemplateRef Hazard(const HazardRoom& room) {
 
 TemplateRef StartScene() {
   static const Texts prompt = {
-      "Pull the lever to open your cell.",       "Потяните рычаг, чтобы открыть камеру.",
-      "Pociągnij dźwignię, aby otworzyć celę.",  "拉下拉杆，打开你的牢房。",
+      "Pull the lever to open your cell.",         "Потяните рычаг, чтобы открыть камеру.",
+      "Pociągnij dźwignię, aby otworzyć celę.",    "拉下拉杆，打开你的牢房。",
       "Zieh den Hebel, um deine Zelle zu öffnen.", "Tirez le levier pour ouvrir votre cellule.",
-      "Tira la leva per aprire la tua cella.",   "Tira de la palanca para abrir tu celda.",
+      "Tira la leva per aprire la tua cella.",     "Tira de la palanca para abrir tu celda.",
       "Puxe a alavanca para abrir a sua cela.",
   };
   return MakeTemplate("StartScene", [](Object& root) {
@@ -260,8 +273,8 @@ TemplateRef Break() {
       "Una sala tranquila. Recupera el aliento: aquí se guarda la partida.",
       "Uma sala tranquila. Recupere o fôlego: aqui a partida é salva.",
   };
-  static const Texts next = {"Continue", "Продолжить", "Dalej",     "继续",      "Weiter",
-                             "Continuer", "Continua",  "Continuar", "Continuar"};
+  static const Texts next = {"Continue",  "Продолжить", "Dalej",     "继续",     "Weiter",
+                             "Continuer", "Continua",   "Continuar", "Continuar"};
   return MakeTemplate("BreakScene", [](Object& root) {
     GetManager& bridge = Frame(root, "bg_break", prompt);
     auto& checkpoint = root.Add<BreakScene>();
@@ -277,123 +290,41 @@ namespace {
 
 InteractRoom Room(std::string name, std::string bg, std::string closed, std::string open, Vec2 at, Vec2 size,
                   Texts prompt, std::string sound = "click", bool dark = false) {
-  return {std::move(name), std::move(bg), std::move(closed), std::move(open), at, size, std::move(prompt),
-          std::move(sound), dark, 0, false, {}};
+  return {std::move(name),
+          std::move(bg),
+          std::move(closed),
+          std::move(open),
+          at,
+          size,
+          std::move(prompt),
+          std::move(sound),
+          dark,
+          0,
+          false,
+          {}};
 }
 
-// Items the rooms hand out or ask for.
-constexpr int kLevel1Keycard = 1;
-constexpr int kFirstAidKit = 7;
+// Items the story asks for.
 const std::vector<int> kKeycards = {1, 2, 3, 4, 5, 6, 27};
 
-InteractRoom WithGift(InteractRoom r, int item) {
-  r.gift = item;
-  return r;
-}
-InteractRoom Cutting(InteractRoom r) {
-  r.cuts = true;
-  return r;
-}
 InteractRoom Needing(InteractRoom r, std::vector<int> items) {
   r.needs = std::move(items);
   return r;
 }
 
-const Texts kDoorPrompt = {
-    "The corridor is sealed. Open the door.",   "Коридор перекрыт. Откройте дверь.",
-    "Korytarz jest zamknięty. Otwórz drzwi.",   "走廊被封锁了。打开门。",
-    "Der Korridor ist versiegelt. Öffne die Tür.", "Le couloir est scellé. Ouvrez la porte.",
-    "Il corridoio è sigillato. Apri la porta.", "El pasillo está sellado. Abre la puerta.",
-    "O corredor está selado. Abra a porta.",
-};
-const Texts kLockerPrompt = {
-    "Something rattles inside the locker. Open it.", "В шкафчике что-то гремит. Откройте его.",
-    "Coś grzechocze w szafce. Otwórz ją.",           "储物柜里有东西在响。打开它。",
-    "Im Spind klappert etwas. Öffne ihn.",           "Quelque chose cliquette dans le casier. Ouvrez-le.",
-    "Qualcosa sbatte nell'armadietto. Aprilo.",      "Algo traquetea dentro de la taquilla. Ábrela.",
-    "Algo chacoalha dentro do armário. Abra-o.",
-};
-const Texts kValvePrompt = {
-    "A pipe is flooding the room. Close the valve.",    "Труба затапливает комнату. Закройте вентиль.",
-    "Rura zalewa pomieszczenie. Zakręć zawór.",         "水管正在淹没房间。关上阀门。",
-    "Ein Rohr flutet den Raum. Schließ das Ventil.",    "Un tuyau inonde la pièce. Fermez la vanne.",
-    "Un tubo sta allagando la stanza. Chiudi la valvola.", "Una tubería inunda la sala. Cierra la válvula.",
-    "Um cano está inundando a sala. Feche a válvula.",
-};
 const Texts kDarkPrompt = {
-    "It is pitch dark. Find the light switch.",     "Здесь кромешная тьма. Найдите выключатель.",
+    "It is pitch dark. Find the light switch.",       "Здесь кромешная тьма. Найдите выключатель.",
     "Jest zupełnie ciemno. Znajdź włącznik światła.", "一片漆黑。找到电灯开关。",
-    "Es ist stockdunkel. Finde den Lichtschalter.", "Il fait nuit noire. Trouvez l'interrupteur.",
+    "Es ist stockdunkel. Finde den Lichtschalter.",   "Il fait nuit noire. Trouvez l'interrupteur.",
     "È buio pesto. Trova l'interruttore della luce.", "Está completamente oscuro. Busca el interruptor.",
     "Está um breu. Encontre o interruptor de luz.",
 };
-const Texts kScannerPrompt = {
-    "Checkpoint. Place your hand on the scanner.",      "КПП. Приложите руку к сканеру.",
-    "Punkt kontrolny. Połóż dłoń na skanerze.",         "检查站。把手放在扫描仪上。",
-    "Kontrollpunkt. Leg deine Hand auf den Scanner.",   "Point de contrôle. Posez la main sur le scanner.",
-    "Posto di controllo. Appoggia la mano sullo scanner.", "Control de seguridad. Pon la mano en el escáner.",
-    "Posto de controle. Coloque a mão no scanner.",
-};
-const Texts kTerminalPrompt = {
-    "An old terminal is still running. Log in.",          "Старый терминал всё ещё работает. Войдите в систему.",
-    "Stary terminal wciąż działa. Zaloguj się.",          "一台旧终端还在运行。登录。",
-    "Ein altes Terminal läuft noch. Melde dich an.",      "Un vieux terminal fonctionne encore. Connectez-vous.",
-    "Un vecchio terminale è ancora acceso. Accedi.",      "Una vieja terminal sigue encendida. Inicia sesión.",
-    "Um terminal antigo ainda está ligado. Faça login.",
-};
-const Texts kVentPrompt = {
-    "The only way on is through the vent. Mind the sharp edges.",
-    "Дальше только через вентиляцию. Осторожно, острые края.",
-    "Dalej można tylko przez wentylację. Uwaga na ostre krawędzie.",
-    "唯一的出路是通风管道。小心锋利的边缘。",
-    "Weiter geht es nur durch den Schacht. Vorsicht, scharfe Kanten.",
-    "Le seul passage est la ventilation. Attention aux bords tranchants.",
-    "L'unica via è il condotto. Attenzione ai bordi taglienti.",
-    "Solo se puede seguir por el conducto. Cuidado con los bordes afilados.",
-    "O único caminho é pela ventilação. Cuidado com as arestas afiadas.",
-};
-const Texts kLeverPrompt = {
-    "The blast door is down. Pull the lever.",   "Гермодверь опущена. Потяните рычаг.",
-    "Gródź jest opuszczona. Pociągnij dźwignię.", "防爆门落下了。拉下拉杆。",
-    "Das Schott ist unten. Zieh den Hebel.",     "La porte blindée est baissée. Tirez le levier.",
-    "La porta blindata è abbassata. Tira la leva.", "La compuerta está bajada. Tira de la palanca.",
-    "A porta blindada está fechada. Puxe a alavanca.",
-};
 const Texts kElevatorPrompt = {
-    "The service lift is here. Call it.",  "Служебный лифт здесь. Вызовите его.",
-    "Tu jest winda serwisowa. Wezwij ją.", "服务电梯就在这里。呼叫它。",
-    "Hier ist der Lastenaufzug. Ruf ihn.", "Le monte-charge est là. Appelez-le.",
-    "Ecco il montacarichi. Chiamalo.",     "Aquí está el montacargas. Llámalo.",
+    "The service lift is here. Call it.",        "Служебный лифт здесь. Вызовите его.",
+    "Tu jest winda serwisowa. Wezwij ją.",       "服务电梯就在这里。呼叫它。",
+    "Hier ist der Lastenaufzug. Ruf ihn.",       "Le monte-charge est là. Appelez-le.",
+    "Ecco il montacarichi. Chiamalo.",           "Aquí está el montacargas. Llámalo.",
     "O elevador de serviço está aqui. Chame-o.",
-};
-const Texts kLaserPrompt = {
-    "A laser grid is closing in! Hit the emergency stop.",
-    "Лазерная сетка приближается! Нажмите аварийную кнопку.",
-    "Siatka laserowa się zbliża! Wciśnij wyłącznik awaryjny.",
-    "激光网正在逼近！按下紧急停止按钮。",
-    "Ein Lasergitter rückt näher! Drück den Notaus.",
-    "Une grille laser approche ! Frappez l'arrêt d'urgence.",
-    "Una griglia laser si avvicina! Premi l'arresto di emergenza.",
-    "¡Una red láser se acerca! Pulsa la parada de emergencia.",
-    "Uma grade de laser se aproxima! Aperte a parada de emergência.",
-};
-const Texts kPressPrompt = {
-    "The press is coming down! Stop it.", "Пресс опускается! Остановите его.",
-    "Prasa opada! Zatrzymaj ją.",         "压力机正在落下！停下它。",
-    "Die Presse senkt sich! Halte sie an.", "La presse descend ! Arrêtez-la.",
-    "La pressa sta scendendo! Fermala.",  "¡La prensa está bajando! Detenla.",
-    "A prensa está descendo! Pare-a.",
-};
-const Texts kSteamPrompt = {
-    "A steam pipe burst! Shut it off before it reaches you.",
-    "Прорвало паровую трубу! Перекройте её, пока пар не дошёл до вас.",
-    "Pękła rura z parą! Odetnij ją, zanim para cię dosięgnie.",
-    "蒸汽管爆裂了！在蒸汽喷到你之前关掉它。",
-    "Ein Dampfrohr ist geplatzt! Dreh es ab, bevor der Dampf dich erreicht.",
-    "Un tuyau de vapeur a éclaté ! Coupez-le avant qu'il ne vous atteigne.",
-    "Un tubo del vapore è scoppiato! Chiudilo prima che ti raggiunga.",
-    "¡Ha reventado una tubería de vapor! Ciérrala antes de que te alcance.",
-    "Um cano de vapor estourou! Feche-o antes que o vapor chegue até você.",
 };
 const Texts kStoryTerminal = {
     "A message blinks on the wall terminal: read it.",
@@ -418,44 +349,34 @@ const Texts kStoryDoor = {
     "A porta de segurança da próxima ala. Arraste um cartão de acesso para ela.",
 };
 const Texts kStoryBreaker = {
-    "Power is out in this wing. Throw the breaker.",        "В этом крыле нет света. Включите рубильник.",
-    "W tym skrzydle nie ma prądu. Włącz bezpiecznik.",      "这一翼停电了。合上电闸。",
-    "In diesem Flügel ist der Strom weg. Leg den Schalter um.", "Le courant est coupé dans cette aile. Actionnez le disjoncteur.",
-    "In quest'ala manca la corrente. Abbassa l'interruttore.", "No hay corriente en este pabellón. Activa el disyuntor.",
+    "Power is out in this wing. Throw the breaker.",
+    "В этом крыле нет света. Включите рубильник.",
+    "W tym skrzydle nie ma prądu. Włącz bezpiecznik.",
+    "这一翼停电了。合上电闸。",
+    "In diesem Flügel ist der Strom weg. Leg den Schalter um.",
+    "Le courant est coupé dans cette aile. Actionnez le disjoncteur.",
+    "In quest'ala manca la corrente. Abbassa l'interruttore.",
+    "No hay corriente en este pabellón. Activa el disyuntor.",
     "A energia caiu nesta ala. Acione o disjuntor.",
 };
 
 }  // namespace
 
 std::vector<TemplateRef> Pool1() {
-  const Vec2 door{220, 340}, locker{180, 320}, lever{120, 200};
   return {
-      Interact(Room("CorridorDoor", "bg_corridor", "door_closed", "door_open", {250, -110}, door, kDoorPrompt)),
-      Interact(WithGift(Room("StorageLocker", "bg_storage", "locker_closed", "locker_open", {200, -120}, locker,
-                             kLockerPrompt),
-                        kFirstAidKit)),
-      Interact(Room("FloodValve", "bg_maintenance", "valve", "valve_closed", {180, -40}, {180, 180},
-                    kValvePrompt, "lever")),
-      Interact(Room("DarkStorage", "bg_storage", "switch_off", "switch_on", {150, 0}, {100, 140}, kDarkPrompt,
-                    "click", true)),
-      Interact(Room("HandScanner", "bg_checkpoint", "scanner", "scanner_ok", {200, -140}, {160, 220},
-                    kScannerPrompt, "success")),
-      Interact(WithGift(Room("OldTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220},
-                             kTerminalPrompt, "success"),
-                        kLevel1Keycard)),
-      Interact(Cutting(Room("VentGrate", "bg_maintenance", "vent", "vent_open", {220, 40}, {220, 160}, kVentPrompt))),
-      Interact(Room("BlastDoor", "bg_corridor", "lever_up", "lever_down", {200, -20}, lever, kLeverPrompt,
-                    "lever")),
-      Hazard({"LaserGrid", "bg_hazard", "laser_beam", {1000, 24}, {1000, 16}, {0, 340}, {0, -300}, 10, 0,
-              kLaserPrompt}),
-      Hazard({"Press", "bg_hazard", "press", {300, 260}, {260, 220}, {kSubjectAt.x, 470}, {kSubjectAt.x, -90}, 9,
-              0, kPressPrompt}),
-      Hazard({"SteamPipe", "bg_maintenance", "steam", {260, 120}, {220, 90}, {420, -130}, {-380, -130}, 9, 0,
-              kSteamPrompt}),
-      Interact(Room("ServiceLift", "bg_corridor", "elevator", "elevator_open", {230, -110}, {240, 340},
-                    kElevatorPrompt, "success")),
-      Interact(Room("DarkCorridor", "bg_corridor", "switch_off", "switch_on", {260, 10}, {100, 140}, kDarkPrompt,
-                    "click", true)),
+      facility::Qor012(),
+      facility::Qor096(),
+      facility::Qor409(),
+      facility::Screamer(),
+      facility::GasCorridor(),
+      facility::PowerRoom(),
+      facility::CameraRoom(facility::Corridor()),
+      facility::DrinkMachine(),
+      facility::Corridor(),
+      facility::CandyBowl(),
+      facility::Hole(),
+      LaserGrid(),
+      VentGrate(),
       Break(),
   };
 }
@@ -464,34 +385,38 @@ std::vector<int> Pool1Kinds() { return std::vector<int>(14, 0); }
 
 std::vector<TemplateRef> Pool2() {
   return {
-      Interact(Room("DarkLab", "bg_lab", "switch_off", "switch_on", {240, 10}, {100, 140}, kDarkPrompt, "click",
-                    true)),
+      Interact(Room("DarkLab", "bg_lab", "switch_off", "switch_on", {240, 10}, {100, 140}, kDarkPrompt,
+                    "click", true)),
       Interact(Room("CheckpointLift", "bg_checkpoint", "elevator", "elevator_open", {240, -110}, {240, 340},
                     kElevatorPrompt, "success")),
+      facility::RemoteDoorControl(),
+      facility::SecureMinigame(),
   };
 }
 
-std::vector<int> Pool2Kinds() { return {0, 0}; }
+std::vector<int> Pool2Kinds() { return {0, 0, 0, GameManager::kMinigame}; }
 
 std::vector<TemplateRef> StoryLine() {
   return {
-      StoryStep(Room("StoryTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220}, kStoryTerminal,
-                     "success")),
-      StoryStep(Needing(Room("StoryDoor", "bg_checkpoint", "door_closed", "door_open", {250, -110}, {220, 340},
-                             kStoryDoor),
-                        kKeycards)),
+      StoryStep(Room("StoryTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220},
+                     kStoryTerminal, "success")),
+      StoryStep(Needing(
+          Room("StoryDoor", "bg_checkpoint", "door_closed", "door_open", {250, -110}, {220, 340}, kStoryDoor),
+          kKeycards)),
       StoryStep(Room("StoryBreaker", "bg_maintenance", "lever_up", "lever_down", {200, -20}, {120, 200},
                      kStoryBreaker, "lever")),
   };
 }
 
 std::vector<NavigatorOffer> NavigatorOffers(const std::vector<TemplateRef>& pool2) {
-  static const Texts lab = {"Through the dark lab",   "Через тёмную лабораторию", "Przez ciemne laboratorium",
-                            "穿过黑暗的实验室",       "Durch das dunkle Labor",   "Par le labo obscur",
-                            "Dal laboratorio buio",   "Por el laboratorio oscuro", "Pelo laboratório escuro"};
-  static const Texts lift = {"Take the checkpoint lift", "На лифте у КПП",          "Windą przy punkcie kontroli",
-                             "乘检查站的电梯",           "Mit dem Aufzug am Kontrollpunkt", "Prendre l'ascenseur du contrôle",
-                             "L'ascensore del controllo", "El ascensor del control", "O elevador do controle"};
+  static const Texts lab = {"Through the dark lab", "Через тёмную лабораторию",  "Przez ciemne laboratorium",
+                            "穿过黑暗的实验室",     "Durch das dunkle Labor",    "Par le labo obscur",
+                            "Dal laboratorio buio", "Por el laboratorio oscuro", "Pelo laboratório escuro"};
+  static const Texts lift = {"Take the checkpoint lift",        "На лифте у КПП",
+                             "Windą przy punkcie kontroli",     "乘检查站的电梯",
+                             "Mit dem Aufzug am Kontrollpunkt", "Prendre l'ascenseur du contrôle",
+                             "L'ascensore del controllo",       "El ascensor del control",
+                             "O elevador do controle"};
   std::vector<NavigatorOffer> out;
   if (pool2.size() > 0) out.push_back({pool2[0], lab});
   if (pool2.size() > 1) out.push_back({pool2[1], lift});

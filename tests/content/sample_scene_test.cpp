@@ -12,13 +12,14 @@
 #include "run/game_manager.h"
 #include "run/keys.h"
 #include "tests/content/game_fixture.h"
+#include "tests/content/scripted_player.h"
 
 namespace fr {
 namespace {
 
 using test::Game;
 
-TEST(SampleScene, StartSceneThenTenScenesPlayedByTaps) {
+TEST(SampleScene, StartSceneThenTenScenesPlayedByAPlayer) {
   Game g(2024);
   g.Frames(2);
   ASSERT_TRUE(g.scene());
@@ -30,25 +31,20 @@ TEST(SampleScene, StartSceneThenTenScenesPlayedByTaps) {
 
   int ends = 0;
   std::vector<std::string> seen;
+  test::ScriptedPlayer player(g);
   while (ends < 10) {
     Object* s = g.scene();
     ASSERT_TRUE(s);
     seen.push_back(s->name);
-    if (Object* stop = s->Find(rooms::kStop)) {
-      g.TapOn(*stop);
-    } else if (Object* next = s->Find(rooms::kContinue)) {
-      g.TapOn(*next);
-    } else {
-      g.TapOn(*s->Find(rooms::kProp));
-    }
-    ASSERT_TRUE(g.NextSceneWithin(60 * 10)) << "stuck in " << s->name;
+    ASSERT_TRUE(player.Play()) << "stuck in " << s->name;
     ++ends;
     ASSERT_FALSE(g.gm().IsDead) << "died in " << s->name;
   }
   // No scene came back before five others had been shown in between.
   for (std::size_t i = 0; i < seen.size(); ++i) {
     if (seen[i].rfind("Story", 0) == 0) continue;  // a story step may come again
-    for (std::size_t k = i + 1; k < seen.size() && k <= i + 5; ++k) EXPECT_NE(seen[i], seen[k]) << i << " and " << k;
+    for (std::size_t k = i + 1; k < seen.size() && k <= i + 5; ++k)
+      EXPECT_NE(seen[i], seen[k]) << i << " and " << k;
   }
   EXPECT_EQ(g.Count("Started"), 1);
   // At most one interstitial opportunity: the threshold is drawn in 6..19.
@@ -94,7 +90,8 @@ TEST(SampleScene, TheNavigatorLetsThePlayerChooseAndShowsItsCharge) {
     g.gm().EndScene();
     ASSERT_TRUE(g.NextSceneWithin(400));
     ASSERT_EQ(g.scene()->name, "Navigator");
-    const std::vector<bool> charge = {g.scene()->Find("Charge0")->activeSelf(), g.scene()->Find("Charge2")->activeSelf(),
+    const std::vector<bool> charge = {g.scene()->Find("Charge0")->activeSelf(),
+                                      g.scene()->Find("Charge2")->activeSelf(),
                                       g.scene()->Find("Charge3")->activeSelf()};
     EXPECT_EQ(charge, (std::vector<bool>{true, true, false}));
     g.TapOn(*g.scene()->Find(story ? "FollowStory" : "GoDarkLab"));
