@@ -86,9 +86,7 @@ void BuildConditionHud(Object& canvas, PlayerStats& stats, GameManager& director
        {{0, {1, 1, 1, 0}}, {0.25f, {1, 1, 1, 1}}, {2.2f, {1, 1, 1, 1}}, {2.6f, {1, 1, 1, 0}}}},
       {"Shown/ChangeText",
        Clip::Property::Tint,
-       {{0, {0.98f, 0.72f, 0.25f, 0}},
-        {0.25f, {0.98f, 0.72f, 0.25f, 1}},
-        {2.2f, {0.98f, 0.72f, 0.25f, 1}},
+       {{0, {0.98f, 0.72f, 0.25f, 0}}, {0.25f, {0.98f, 0.72f, 0.25f, 1}}, {2.2f, {0.98f, 0.72f, 0.25f, 1}},
         {2.6f, {0.98f, 0.72f, 0.25f, 0}}}},
   };
   auto ctl = std::make_shared<AC>();
@@ -139,8 +137,8 @@ void BuildInventoryHud(Object& canvas, Object& panel, inventoryController& inv, 
   use.Add<Button>().onClick.push_back([invRef] {
     if (invRef) invRef->UseItem();
   });
-  static const kit::Texts kUseText = {"Use",      "Применить", "Użyj", "使用", "Benutzen",
-                                      "Utiliser", "Usa",       "Usar", "Usar"};
+  static const kit::Texts kUseText = {"Use", "Применить", "Użyj", "使用", "Benutzen",
+                                      "Utiliser", "Usa", "Usar", "Usar"};
   kit::Label(use, "Label", kUseText, {0, 0}, {130, 48}, 26, {0.8f, 1, 0.8f, 1});
   inv.ObjectOptions = details.ref();
   inv.ActionObject = use.ref();
@@ -149,8 +147,8 @@ void BuildInventoryHud(Object& canvas, Object& panel, inventoryController& inv, 
   Object& garbage = e.Create("GarbageArea", &panel);
   garbage.SetPosition(hud::kGarbageAt);
   for (int form = 1; form <= 2; ++form) {
-    Object& g = kit::Sprite(garbage, form == 1 ? "Garbage1" : "Garbage2",
-                            form == 1 ? "hud_bin" : "hud_bin_use", {0, 0}, {130, 130});
+    Object& g = kit::Sprite(garbage, form == 1 ? "Garbage1" : "Garbage2", form == 1 ? "hud_bin" : "hud_bin_use",
+                            {0, 0}, {130, 130});
     g.tag = "Garbage";
     g.Add<BoxCollider2D>(Vec2{100, 100}, true);
     Quiet(g);

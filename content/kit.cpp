@@ -126,8 +126,7 @@ Animator& PlayOnce(Object& o, ClipPtr clip) {
 }
 
 Clip::Track Move(std::string target, Vec3 from, Vec3 to, float seconds) {
-  return {std::move(target),
-          Clip::Property::Position,
+  return {std::move(target), Clip::Property::Position,
           {{0, {from.x, from.y, from.z, 0}}, {seconds, {to.x, to.y, to.z, 0}}}};
 }
 
@@ -138,8 +137,7 @@ Clip::Track Show(std::string target, std::vector<std::pair<float, bool>> keys) {
 }
 
 Clip::Track Fade(std::string target, Color c, float fromAlpha, float toAlpha, float seconds, float at) {
-  return {std::move(target),
-          Clip::Property::Tint,
+  return {std::move(target), Clip::Property::Tint,
           {{at, {c.r, c.g, c.b, fromAlpha}}, {at + seconds, {c.r, c.g, c.b, toAlpha}}}};
 }
 

@@ -21,16 +21,16 @@ ClipRef Sound(std::string_view name);
 // Nine texts in language id order.
 using Texts = std::vector<std::string>;
 
-inline constexpr Color kInk{0.86f, 0.88f, 0.82f, 1};    // everyday text
-inline constexpr Color kAmber{0.98f, 0.72f, 0.25f, 1};  // what to act on
+inline constexpr Color kInk{0.86f, 0.88f, 0.82f, 1};     // everyday text
+inline constexpr Color kAmber{0.98f, 0.72f, 0.25f, 1};   // what to act on
 inline constexpr Color kDanger{0.95f, 0.3f, 0.25f, 1};
 
 Object& Sprite(Object& parent, const std::string& name, std::string_view art, Vec2 at, Vec2 size,
                int order = 0);
 Object& Panel(Object& parent, const std::string& name, Color color, Vec2 at, Vec2 size, int order = 0);
 // A label whose text is chosen by the language current when it is created.
-Object& Label(Object& parent, const std::string& name, const Texts& texts, Vec2 at, Vec2 size, int fontSize,
-              Color color = kInk);
+Object& Label(Object& parent, const std::string& name, const Texts& texts, Vec2 at, Vec2 size,
+              int fontSize, Color color = kInk);
 Object& FixedLabel(Object& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                    int fontSize, Color color = kInk);
 // A button plate with a label on it.
@@ -42,7 +42,6 @@ Animator& PlayOnce(Object& o, ClipPtr clip);
 
 Clip::Track Move(std::string target, Vec3 from, Vec3 to, float seconds);
 Clip::Track Show(std::string target, std::vector<std::pair<float, bool>> keys);
-Clip::Track Fade(std::string target, Color color, float fromAlpha, float toAlpha, float seconds,
-                 float at = 0);
+Clip::Track Fade(std::string target, Color color, float fromAlpha, float toAlpha, float seconds, float at = 0);
 
 }  // namespace fr::kit

@@ -47,8 +47,8 @@ Object& Prop(Object& root, const InteractRoom& room) {
   Object& done = e.Create(kInteracted, &root);
   // Drawn over the prop: a target that took its item stays under it.
   kit::Sprite(done, "Used", room.openArt, room.at, room.size, 21);
-  kit::Sprite(done, "Check", "ui_check", room.at + Vec2{room.size.x * 0.5f + 30, room.size.y * 0.5f},
-              {72, 72}, 30);
+  kit::Sprite(done, "Check", "ui_check", room.at + Vec2{room.size.x * 0.5f + 30, room.size.y * 0.5f}, {72, 72},
+              30);
   done.SetActive(false);
   Object* dark = nullptr;
   if (room.dark) dark = &kit::Panel(root, "Darkness", {0.0f, 0.0f, 0.02f, 0.88f}, {0, 0}, {1280, 720}, 0);
@@ -59,26 +59,21 @@ Object& Prop(Object& root, const InteractRoom& room) {
     // A target for an item: it glows while one hovers, red if it won't do.
     prop.tag = "Interact";
     prop.Add<BoxCollider2D>(room.size, true);
-    kit::Panel(prop, "Glow", {0.98f, 0.72f, 0.25f, 0.25f}, {0, 0}, room.size + Vec2{16, 16}, 21)
-        .SetActive(false);
-    kit::Panel(prop, "Refused", {0.95f, 0.2f, 0.15f, 0.3f}, {0, 0}, room.size + Vec2{16, 16}, 22)
-        .SetActive(false);
+    kit::Panel(prop, "Glow", {0.98f, 0.72f, 0.25f, 0.25f}, {0, 0}, room.size + Vec2{16, 16}, 21).SetActive(false);
+    kit::Panel(prop, "Refused", {0.95f, 0.2f, 0.15f, 0.3f}, {0, 0}, room.size + Vec2{16, 16}, 22).SetActive(false);
     auto clip = [](bool light, bool refused) {
       auto c = std::make_shared<Clip>();
       c->length = 0.1f;
-      c->tracks = {kit::Show("Glow", {{0, light && !refused}}),
-                   kit::Show("Refused", {{0, light && refused}})};
+      c->tracks = {kit::Show("Glow", {{0, light && !refused}}), kit::Show("Refused", {{0, light && refused}})};
       return c;
     };
     using AC = AnimController;
     auto ctl = std::make_shared<AC>();
     ctl->params = {{AC::Param::Type::Bool, "IsLight", 0}, {AC::Param::Type::Bool, "NotPass", 0}};
-    ctl->states = {
-        {"Off", clip(false, false), 1}, {"Fits", clip(true, false), 1}, {"Refused", clip(true, true), 1}};
+    ctl->states = {{"Off", clip(false, false), 1}, {"Fits", clip(true, false), 1}, {"Refused", clip(true, true), 1}};
     const AC::Condition lit{"IsLight", AC::Condition::Op::True}, unlit{"IsLight", AC::Condition::Op::False},
         pass{"NotPass", AC::Condition::Op::False}, refuse{"NotPass", AC::Condition::Op::True};
-    ctl->transitions = {
-        {"*", "Off", {unlit}, -1}, {"*", "Fits", {lit, pass}, -1}, {"*", "Refused", {lit, refuse}, -1}};
+    ctl->transitions = {{"*", "Off", {unlit}, -1}, {"*", "Fits", {lit, pass}, -1}, {"*", "Refused", {lit, refuse}, -1}};
     prop.Add<Animator>().controller = ctl;
     auto& target = prop.Add<::fr::Interact>();
     target.InteractType = ::fr::Interact::kConsumes;
@@ -137,7 +132,7 @@ TemplateRef DoorScene(const TemplateRef& next) {
       "Uma porta lateral está entreaberta. Leva ao fundo da ala.",
   };
   const InteractRoom room{"SideDoor", "bg_corridor", "door_closed", "door_open", {250, -110}, {220, 340},
-                          prompt,     "click",       false,         0,           false,       {}};
+                          prompt, "click", false, 0, false, {}};
   return MakeTemplate(room.name, [room, next](Object& root) {
     Frame(root, room.background, room.prompt);
     auto& door = root.Add<Door_Scene_Controller>();
@@ -148,19 +143,14 @@ TemplateRef DoorScene(const TemplateRef& next) {
 
 TemplateRef Navigator(std::vector<NavigatorOffer> offers) {
   static const Texts prompt = {
-      "The navigator shows the way. Where to?",
-      "Навигатор показывает путь. Куда идём?",
-      "Nawigator wskazuje drogę. Dokąd?",
-      "导航仪显示了路线。去哪儿？",
-      "Der Navigator zeigt den Weg. Wohin?",
-      "Le navigateur montre le chemin. Où aller ?",
-      "Il navigatore indica la strada. Dove si va?",
-      "El navegador muestra el camino. ¿Adónde?",
+      "The navigator shows the way. Where to?",         "Навигатор показывает путь. Куда идём?",
+      "Nawigator wskazuje drogę. Dokąd?",               "导航仪显示了路线。去哪儿？",
+      "Der Navigator zeigt den Weg. Wohin?",            "Le navigateur montre le chemin. Où aller ?",
+      "Il navigatore indica la strada. Dove si va?",    "El navegador muestra el camino. ¿Adónde?",
       "O navegador mostra o caminho. Para onde?",
   };
-  static const Texts story = {"Follow the signal", "Идти на сигнал",    "Podążaj za sygnałem",
-                              "追踪信号",          "Dem Signal folgen", "Suivre le signal",
-                              "Segui il segnale",  "Seguir la señal",   "Seguir o sinal"};
+  static const Texts story = {"Follow the signal", "Идти на сигнал", "Podążaj za sygnałem", "追踪信号", "Dem Signal folgen",
+                              "Suivre le signal",  "Segui il segnale", "Seguir la señal",   "Seguir o sinal"};
   return MakeTemplate("Navigator", [offers](Object& root) {
     GetManager& bridge = Frame(root, "bg_corridor", prompt);
     auto& nav = root.Add<sNav>();
@@ -168,9 +158,9 @@ TemplateRef Navigator(std::vector<NavigatorOffer> offers) {
     // The device: a screen with the route choices and four charge bars.
     kit::Panel(root, "Device", {0.05f, 0.08f, 0.07f, 0.92f}, {200, -40}, {620, 420}, 30);
     for (int i = 0; i < 4; ++i)
-      nav.BatteryObject.push_back(kit::Panel(root, "Charge" + std::to_string(i), {0.35f, 0.95f, 0.55f, 1},
-                                             {-50.0f + 40 * i, 130}, {30, 46}, 31)
-                                      .ref());
+      nav.BatteryObject.push_back(
+          kit::Panel(root, "Charge" + std::to_string(i), {0.35f, 0.95f, 0.55f, 1}, {-50.0f + 40 * i, 130}, {30, 46}, 31)
+              .ref());
     Ref<sNav> self = nav.ref(&nav);
     float y = 50;
     for (const NavigatorOffer& offer : offers) {
@@ -217,10 +207,10 @@ TemplateRef Hazard(const HazardRoom& room) {
 
 TemplateRef StartScene() {
   static const Texts prompt = {
-      "Pull the lever to open your cell.",         "Потяните рычаг, чтобы открыть камеру.",
-      "Pociągnij dźwignię, aby otworzyć celę.",    "拉下拉杆，打开你的牢房。",
+      "Pull the lever to open your cell.",       "Потяните рычаг, чтобы открыть камеру.",
+      "Pociągnij dźwignię, aby otworzyć celę.",  "拉下拉杆，打开你的牢房。",
       "Zieh den Hebel, um deine Zelle zu öffnen.", "Tirez le levier pour ouvrir votre cellule.",
-      "Tira la leva per aprire la tua cella.",     "Tira de la palanca para abrir tu celda.",
+      "Tira la leva per aprire la tua cella.",   "Tira de la palanca para abrir tu celda.",
       "Puxe a alavanca para abrir a sua cela.",
   };
   return MakeTemplate("StartScene", [](Object& root) {
@@ -273,8 +263,8 @@ TemplateRef Break() {
       "Una sala tranquila. Recupera el aliento: aquí se guarda la partida.",
       "Uma sala tranquila. Recupere o fôlego: aqui a partida é salva.",
   };
-  static const Texts next = {"Continue",  "Продолжить", "Dalej",     "继续",     "Weiter",
-                             "Continuer", "Continua",   "Continuar", "Continuar"};
+  static const Texts next = {"Continue", "Продолжить", "Dalej",     "继续",      "Weiter",
+                             "Continuer", "Continua",  "Continuar", "Continuar"};
   return MakeTemplate("BreakScene", [](Object& root) {
     GetManager& bridge = Frame(root, "bg_break", prompt);
     auto& checkpoint = root.Add<BreakScene>();
@@ -290,18 +280,8 @@ namespace {
 
 InteractRoom Room(std::string name, std::string bg, std::string closed, std::string open, Vec2 at, Vec2 size,
                   Texts prompt, std::string sound = "click", bool dark = false) {
-  return {std::move(name),
-          std::move(bg),
-          std::move(closed),
-          std::move(open),
-          at,
-          size,
-          std::move(prompt),
-          std::move(sound),
-          dark,
-          0,
-          false,
-          {}};
+  return {std::move(name), std::move(bg), std::move(closed), std::move(open), at, size, std::move(prompt),
+          std::move(sound), dark, 0, false, {}};
 }
 
 // Items the story asks for.
@@ -313,17 +293,17 @@ InteractRoom Needing(InteractRoom r, std::vector<int> items) {
 }
 
 const Texts kDarkPrompt = {
-    "It is pitch dark. Find the light switch.",       "Здесь кромешная тьма. Найдите выключатель.",
+    "It is pitch dark. Find the light switch.",     "Здесь кромешная тьма. Найдите выключатель.",
     "Jest zupełnie ciemno. Znajdź włącznik światła.", "一片漆黑。找到电灯开关。",
-    "Es ist stockdunkel. Finde den Lichtschalter.",   "Il fait nuit noire. Trouvez l'interrupteur.",
+    "Es ist stockdunkel. Finde den Lichtschalter.", "Il fait nuit noire. Trouvez l'interrupteur.",
     "È buio pesto. Trova l'interruttore della luce.", "Está completamente oscuro. Busca el interruptor.",
     "Está um breu. Encontre o interruptor de luz.",
 };
 const Texts kElevatorPrompt = {
-    "The service lift is here. Call it.",        "Служебный лифт здесь. Вызовите его.",
-    "Tu jest winda serwisowa. Wezwij ją.",       "服务电梯就在这里。呼叫它。",
-    "Hier ist der Lastenaufzug. Ruf ihn.",       "Le monte-charge est là. Appelez-le.",
-    "Ecco il montacarichi. Chiamalo.",           "Aquí está el montacargas. Llámalo.",
+    "The service lift is here. Call it.",  "Служебный лифт здесь. Вызовите его.",
+    "Tu jest winda serwisowa. Wezwij ją.", "服务电梯就在这里。呼叫它。",
+    "Hier ist der Lastenaufzug. Ruf ihn.", "Le monte-charge est là. Appelez-le.",
+    "Ecco il montacarichi. Chiamalo.",     "Aquí está el montacargas. Llámalo.",
     "O elevador de serviço está aqui. Chame-o.",
 };
 const Texts kStoryTerminal = {
@@ -349,14 +329,10 @@ const Texts kStoryDoor = {
     "A porta de segurança da próxima ala. Arraste um cartão de acesso para ela.",
 };
 const Texts kStoryBreaker = {
-    "Power is out in this wing. Throw the breaker.",
-    "В этом крыле нет света. Включите рубильник.",
-    "W tym skrzydle nie ma prądu. Włącz bezpiecznik.",
-    "这一翼停电了。合上电闸。",
-    "In diesem Flügel ist der Strom weg. Leg den Schalter um.",
-    "Le courant est coupé dans cette aile. Actionnez le disjoncteur.",
-    "In quest'ala manca la corrente. Abbassa l'interruttore.",
-    "No hay corriente en este pabellón. Activa el disyuntor.",
+    "Power is out in this wing. Throw the breaker.",        "В этом крыле нет света. Включите рубильник.",
+    "W tym skrzydle nie ma prądu. Włącz bezpiecznik.",      "这一翼停电了。合上电闸。",
+    "In diesem Flügel ist der Strom weg. Leg den Schalter um.", "Le courant est coupé dans cette aile. Actionnez le disjoncteur.",
+    "In quest'ala manca la corrente. Abbassa l'interruttore.", "No hay corriente en este pabellón. Activa el disyuntor.",
     "A energia caiu nesta ala. Acione o disjuntor.",
 };
 
@@ -385,8 +361,8 @@ std::vector<int> Pool1Kinds() { return std::vector<int>(14, 0); }
 
 std::vector<TemplateRef> Pool2() {
   return {
-      Interact(Room("DarkLab", "bg_lab", "switch_off", "switch_on", {240, 10}, {100, 140}, kDarkPrompt,
-                    "click", true)),
+      Interact(Room("DarkLab", "bg_lab", "switch_off", "switch_on", {240, 10}, {100, 140}, kDarkPrompt, "click",
+                    true)),
       Interact(Room("CheckpointLift", "bg_checkpoint", "elevator", "elevator_open", {240, -110}, {240, 340},
                     kElevatorPrompt, "success")),
       facility::RemoteDoorControl(),
@@ -398,25 +374,23 @@ std::vector<int> Pool2Kinds() { return {0, 0, 0, GameManager::kMinigame}; }
 
 std::vector<TemplateRef> StoryLine() {
   return {
-      StoryStep(Room("StoryTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220},
-                     kStoryTerminal, "success")),
-      StoryStep(Needing(
-          Room("StoryDoor", "bg_checkpoint", "door_closed", "door_open", {250, -110}, {220, 340}, kStoryDoor),
-          kKeycards)),
+      StoryStep(Room("StoryTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220}, kStoryTerminal,
+                     "success")),
+      StoryStep(Needing(Room("StoryDoor", "bg_checkpoint", "door_closed", "door_open", {250, -110}, {220, 340},
+                             kStoryDoor),
+                        kKeycards)),
       StoryStep(Room("StoryBreaker", "bg_maintenance", "lever_up", "lever_down", {200, -20}, {120, 200},
                      kStoryBreaker, "lever")),
   };
 }
 
 std::vector<NavigatorOffer> NavigatorOffers(const std::vector<TemplateRef>& pool2) {
-  static const Texts lab = {"Through the dark lab", "Через тёмную лабораторию",  "Przez ciemne laboratorium",
-                            "穿过黑暗的实验室",     "Durch das dunkle Labor",    "Par le labo obscur",
-                            "Dal laboratorio buio", "Por el laboratorio oscuro", "Pelo laboratório escuro"};
-  static const Texts lift = {"Take the checkpoint lift",        "На лифте у КПП",
-                             "Windą przy punkcie kontroli",     "乘检查站的电梯",
-                             "Mit dem Aufzug am Kontrollpunkt", "Prendre l'ascenseur du contrôle",
-                             "L'ascensore del controllo",       "El ascensor del control",
-                             "O elevador do controle"};
+  static const Texts lab = {"Through the dark lab",   "Через тёмную лабораторию", "Przez ciemne laboratorium",
+                            "穿过黑暗的实验室",       "Durch das dunkle Labor",   "Par le labo obscur",
+                            "Dal laboratorio buio",   "Por el laboratorio oscuro", "Pelo laboratório escuro"};
+  static const Texts lift = {"Take the checkpoint lift", "На лифте у КПП",          "Windą przy punkcie kontroli",
+                             "乘检查站的电梯",           "Mit dem Aufzug am Kontrollpunkt", "Prendre l'ascenseur du contrôle",
+                             "L'ascensore del controllo", "El ascensor del control", "O elevador do controle"};
   std::vector<NavigatorOffer> out;
   if (pool2.size() > 0) out.push_back({pool2[0], lab});
   if (pool2.size() > 1) out.push_back({pool2[1], lift});

@@ -15,7 +15,7 @@ inline constexpr const char* kProp = "Prop";              // what the player tap
 inline constexpr const char* kInteracted = "Interacted";  // shown once the player has done it
 inline constexpr const char* kStop = "StopButton";        // a hazard's emergency stop
 inline constexpr const char* kHazard = "Hazard";
-inline constexpr const char* kContinue = "Continue";  // the break scene's button
+inline constexpr const char* kContinue = "Continue";      // the break scene's button
 inline constexpr const char* kSubject = "Subject";
 
 // A room where the player taps one thing; the scene ends a little later.

@@ -51,9 +51,8 @@ void BuildTransition(Engine& e, Object& canvas, GameManager& gm) {
   ctl->states = {{"Open", nullptr, 1}, {"CoverIn", in, 1}, {"Covered", hold, 1}, {"CoverOut", out, 1}};
   const AC::Condition on{"IsInter", AC::Condition::Op::True}, off{"IsInter", AC::Condition::Op::False};
   ctl->transitions = {
-      {"Open", "CoverIn", {on}, -1},      {"CoverIn", "Covered", {on}, 1},
-      {"CoverIn", "CoverOut", {off}, -1}, {"Covered", "CoverOut", {off}, -1},
-      {"CoverOut", "CoverIn", {on}, -1},  {"CoverOut", "Open", {}, 1},
+      {"Open", "CoverIn", {on}, -1},      {"CoverIn", "Covered", {on}, 1},  {"CoverIn", "CoverOut", {off}, -1},
+      {"Covered", "CoverOut", {off}, -1}, {"CoverOut", "CoverIn", {on}, -1}, {"CoverOut", "Open", {}, 1},
   };
   auto& anim = t.Add<Animator>();
   anim.controller = ctl;
@@ -63,14 +62,13 @@ void BuildTransition(Engine& e, Object& canvas, GameManager& gm) {
 // Shown when the run ends in death.
 Object& BuildDeathScreen(Object& canvas, GameManager& gm) {
   static const kit::Texts title = {
-      "SUBJECT TERMINATED", "ОБЪЕКТ ЛИКВИДИРОВАН", "OBIEKT ZLIKWIDOWANY",
-      "实验对象已死亡",     "PROBAND ELIMINIERT",  "SUJET ÉLIMINÉ",
-      "SOGGETTO ELIMINATO", "SUJETO ELIMINADO",    "INDIVÍDUO ELIMINADO",
+      "SUBJECT TERMINATED", "ОБЪЕКТ ЛИКВИДИРОВАН", "OBIEKT ZLIKWIDOWANY", "实验对象已死亡", "PROBAND ELIMINIERT",
+      "SUJET ÉLIMINÉ",      "SOGGETTO ELIMINATO",  "SUJETO ELIMINADO",    "INDIVÍDUO ELIMINADO",
   };
-  static const kit::Texts again = {"Try again", "Ещё раз", "Spróbuj ponownie", "再试一次",      "Noch einmal",
-                                   "Réessayer", "Riprova", "Reintentar",       "Tentar de novo"};
-  Object& screen =
-      kit::Panel(canvas, "DeathUI", {0.08f, 0.0f, 0.0f, 0.92f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  static const kit::Texts again = {"Try again",      "Ещё раз",         "Spróbuj ponownie", "再试一次",
+                                   "Noch einmal",    "Réessayer",       "Riprova",          "Reintentar",
+                                   "Tentar de novo"};
+  Object& screen = kit::Panel(canvas, "DeathUI", {0.08f, 0.0f, 0.0f, 0.92f}, {0, 0}, {kDesignWidth, kDesignHeight});
   kit::Sprite(screen, "Skull", "skull", {0, 120}, {160, 160});
   kit::Label(screen, "Title", title, {0, -20}, {900, 80}, 54, kit::kDanger);
   Ref<GameManager> director = gm.ref(&gm);

@@ -47,7 +47,7 @@ TEST(Checkpoint, ARunResumesAtTheBreakSceneAfterTheAppIsClosed) {
     blood = g.stats().BloodStatus;
     maxBlood = g.stats().MaxBlood;
     g.engine->prefs().SetInt(keys::kCode, 0);  // changes after the checkpoint are not kept
-  }                                            // the app is closed here
+  }  // the app is closed here
 
   Game g(32, open());
   EXPECT_EQ(g.stats().BloodStatus, blood);

@@ -168,7 +168,9 @@ TEST(FacilityRun, FortySceneEndsInARowEachByItsOwnRule) {
   EXPECT_EQ(prefs.GetInt(keys::kIsGameStarted), 1);
   EXPECT_EQ(prefs.GetInt(keys::kGameStarted),
             g.scene()->name == "BreakScene" ? keys::kAtCheckpoint : keys::kPastCheckpoint);
-  if (count["Screamer"] > 0) EXPECT_GT(player.treatments, 0);
+  if (count["Screamer"] > 0) {
+    EXPECT_GT(player.treatments, 0);
+  }
 }
 
 TEST(FacilityRun, EveryDangerousRoomKillsByItsOwnRule) {
@@ -190,7 +192,9 @@ TEST(FacilityRun, EveryDangerousRoomKillsByItsOwnRule) {
     for (int i = 0; i < 60 * 20 && !g.gm().IsDead; ++i) g.Frames(1);
     EXPECT_TRUE(g.gm().IsDead);
     EXPECT_TRUE(g.gm().DeathUI->activeSelf());
-    if (f.rule) EXPECT_EQ(verdict, "by its rule");
+    if (f.rule) {
+      EXPECT_EQ(verdict, "by its rule");
+    }
   }
 }
 

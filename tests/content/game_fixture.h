@@ -16,8 +16,7 @@
 namespace fr::test {
 
 struct Game {
-  explicit Game(std::uint64_t seed, std::unique_ptr<Prefs> prefs = nullptr,
-                const std::string& language = "English") {
+  explicit Game(std::uint64_t seed, std::unique_ptr<Prefs> prefs = nullptr, const std::string& language = "English") {
     Services s = MakeHeadlessServices(seed, language);
     s.physics = MakeBox2DPhysics();
     if (prefs) s.prefs = std::move(prefs);

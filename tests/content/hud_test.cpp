@@ -149,8 +149,7 @@ TEST(Screens, InventoryOpenWithAGiftWaitingInEnglishAndChinese) {
       return seen.size();
     };
     const Vec2 slot0 = hud::SlotAt(0), gift = hud::SlotAt(6);
-    const int sx = int(640 + slot0.x), sy = int(360 - slot0.y), gx = int(640 + gift.x),
-              gy = int(360 - gift.y);
+    const int sx = int(640 + slot0.x), sy = int(360 - slot0.y), gx = int(640 + gift.x), gy = int(360 - gift.y);
     EXPECT_GT(colours(sx - 40, sy - 40, sx + 40, sy + 40), 60u);
     EXPECT_GT(colours(gx - 40, gy - 40, gx + 40, gy + 40), 60u);
     EXPECT_EQ(g.inventory().lib->ItemIn(6), 10);

@@ -43,8 +43,7 @@ TEST(SampleScene, StartSceneThenTenScenesPlayedByAPlayer) {
   // No scene came back before five others had been shown in between.
   for (std::size_t i = 0; i < seen.size(); ++i) {
     if (seen[i].rfind("Story", 0) == 0) continue;  // a story step may come again
-    for (std::size_t k = i + 1; k < seen.size() && k <= i + 5; ++k)
-      EXPECT_NE(seen[i], seen[k]) << i << " and " << k;
+    for (std::size_t k = i + 1; k < seen.size() && k <= i + 5; ++k) EXPECT_NE(seen[i], seen[k]) << i << " and " << k;
   }
   EXPECT_EQ(g.Count("Started"), 1);
   // At most one interstitial opportunity: the threshold is drawn in 6..19.
@@ -90,8 +89,7 @@ TEST(SampleScene, TheNavigatorLetsThePlayerChooseAndShowsItsCharge) {
     g.gm().EndScene();
     ASSERT_TRUE(g.NextSceneWithin(400));
     ASSERT_EQ(g.scene()->name, "Navigator");
-    const std::vector<bool> charge = {g.scene()->Find("Charge0")->activeSelf(),
-                                      g.scene()->Find("Charge2")->activeSelf(),
+    const std::vector<bool> charge = {g.scene()->Find("Charge0")->activeSelf(), g.scene()->Find("Charge2")->activeSelf(),
                                       g.scene()->Find("Charge3")->activeSelf()};
     EXPECT_EQ(charge, (std::vector<bool>{true, true, false}));
     g.TapOn(*g.scene()->Find(story ? "FollowStory" : "GoDarkLab"));
