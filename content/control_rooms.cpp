@@ -9,6 +9,7 @@
 #include "scenes/enterence.h"
 #include "scenes/goven_controller.h"
 #include "scenes/rdc_controller.h"
+#include "scenes/screamer.h"
 #include "scenes/secure_minigame.h"
 
 namespace fr::facility {
@@ -120,9 +121,9 @@ TemplateRef PowerRoom() {
     Engine& e = root.engine();
     auto& p = root.Add<Energy_controller>();
     p.manager = bridge.ref(&bridge);
-    p.clickClip = Sound("lever");
-    p.openClip = Sound("end_door");
-    p.shockClip = Sound("power_shock");
+    p.clickClip = kit::Sound("lever");
+    p.openClip = kit::Sound("end_door");
+    p.shockClip = kit::Sound("power_shock");
     kit::Panel(root, "LeverBoard", {0.05f, 0.06f, 0.07f, 0.85f}, {-290, -20}, {560, 380}, 8);
     Ref<Energy_controller> self = p.ref(&p);
     for (int k = 0; k < 3; ++k) {
@@ -191,13 +192,11 @@ TemplateRef CameraRoom(const TemplateRef& behindDoor) {
     kit::Sprite(root, "Camera", "control_camera", {-420, 190}, {200, 110}, 5);
     kit::Sprite(root, "Monitor", "control_monitor_off", {-150, -60}, {360, 280}, 5);
     Object& picture = kit::Sprite(root, "CameraPicture", "control_monitor", {-150, -60}, {360, 280}, 6);
+    // The scare: it makes the player ill the first time and takes itself
+    // away a second later; the camera shows it again at each step.
     Object& scare = kit::Sprite(root, "Screamer", "hazard_screamer", {0, -20}, {900, 620}, 60);
     scare.SetActive(false);
-    // The scare leaps out and fades again.
-    auto flash = MakeClip(
-        "Scare", 0.9f,
-        {Scale("", {{0, 0.4f}, {0.15f, 1.1f}, {0.3f, 1}}), kit::Show("", {{0, true}, {0.85f, false}})});
-    kit::PlayOnce(scare, flash);
+    scare.Add<screamer>();
     Object& sw = e.Create("Switch", &root);
     sw.localPosition = {170, -40};
     // "Enabled" is true while the camera is off: the switch is down then.
@@ -208,8 +207,8 @@ TemplateRef CameraRoom(const TemplateRef& behindDoor) {
                                {170, 80}, {300, 56}, 30, kit::kAmber);
     kit::Sprite(root, "Door", "door_closed", {450, -110}, {200, 320}, 5);
     auto& g = root.Add<Goven_Controller>();
-    g.screamerClip = Sound("camera_scare");
-    g.turnClip = Sound("click");
+    g.screamerClip = kit::Sound("camera_scare");
+    g.turnClip = kit::Sound("click");
     g.cameraDisabled = false;
     g.screamer = scare.ref();
     g.govenImage = picture.ref();
@@ -301,8 +300,8 @@ TemplateRef LevelThreeEntrance(const TemplateRef& next) {
     target.InteractType = Interact::kKeeps;
     target.NeededObject = {3, 4, 5, 6, 27};  // a keycard of level 3 or above
     target.Interacted = done.ref();
-    target.Accept = Sound("success");
-    target.Denide = Sound("alarm");
+    target.Accept = kit::Sound("success");
+    target.Denide = kit::Sound("alarm");
     kit::Panel(root, "Sign", {0.1f, 0.12f, 0.1f, 0.9f}, {250, 110}, {220, 56}, 25);
     Object& sign = kit::FixedLabel(root, "SignText", "Level 3", {250, 110}, {200, 48}, 32, kit::kAmber);
     auto& entrance = root.Add<Enterence>();

@@ -64,6 +64,4 @@ Clip::Track Scale(std::string target, std::vector<std::pair<float, float>> keys)
   return t;
 }
 
-ClipRef Sound(const char* name) { return kit::Sound(name); }
-
 }  // namespace fr::facility

@@ -43,7 +43,4 @@ Animator& Machine(Object& o, std::vector<AC::Param> params, std::vector<AC::Stat
 Clip::Track Hold(std::string target, Vec3 at);
 Clip::Track Scale(std::string target, std::vector<std::pair<float, float>> keys);
 
-// The one-shot sounds of a scene's behaviours play on the scene's source.
-ClipRef Sound(const char* name);
-
 }  // namespace fr::facility

@@ -88,9 +88,11 @@ TemplateRef DrinkMachine() {
     for (const Texts& drink : kDrinks)
       m.drinkString.push_back(drink[std::size_t(IsLanguageId(language) ? language : 0)]);
     for (std::size_t i = 0; i < kDrinks.size(); ++i)
-      m.drinkClip.push_back(Sound(i == 0 || i == 6 ? "drink_bad" : i == 3 ? "drink_cold" : "drink_pour"));
+      m.drinkClip.push_back(kit::Sound(i == 0 || i == 6 ? "drink_bad"
+                                       : i == 3         ? "drink_cold"
+                                                        : "drink_pour"));
     m.enteredText = RefOf<Text>(&display);
-    m.clickClip = Sound("click");
+    m.clickClip = kit::Sound("click");
     m.manager = bridge.ref(&bridge);
     Ref<Coffe_controller> self = m.ref(&m);
     for (int k = 0; k < 5; ++k) {
@@ -165,9 +167,9 @@ TemplateRef Corridor() {
     c.stepAnim = stepAnim.ref(&stepAnim);
     c.doorAnim = doorAnim.ref(&doorAnim);
     c.eyes = eyes.ref();
-    c.stepClip = Sound("step");
-    c.closeClip = Sound("end_clank");
-    c.clickClip = Sound("click");
+    c.stepClip = kit::Sound("step");
+    c.closeClip = kit::Sound("end_clank");
+    c.clickClip = kit::Sound("click");
     c.manager = bridge.ref(&bridge);
     Ref<Corridor_controller> self = c.ref(&c);
     kit::TextButton(root, "StepBack", kStepBack, {-330, 160}, {300, 90}, [self] {
@@ -184,8 +186,8 @@ TemplateRef CandyBowl() {
     Object& bowl = kit::Sprite(root, "Bowl", "facility_candy_bowl", {150, -90}, {260, 150}, 6);
     auto& c = root.Add<CandiesScripts>();
     c.SceneText = RefOf<Text>(root.Find(kPrompt));
-    c.ItemSound = Sound("candy");
-    c.BloodSound = Sound("cut");
+    c.ItemSound = kit::Sound("candy");
+    c.BloodSound = kit::Sound("cut");
     c.GetManager = bridge.ref(&bridge);
     Ref<CandiesScripts> self = c.ref(&c);
     OnTap(bowl, [self] {
@@ -202,8 +204,8 @@ TemplateRef Hole() {
     Object& blood = kit::Sprite(root, "Blood", "facility_blood", {180, -150}, {260, 120}, 7);
     blood.SetActive(false);
     auto& h = root.Add<HoleScript>();
-    h.ItemSound = Sound("swallow");
-    h.BloodSound = Sound("cut");
+    h.ItemSound = kit::Sound("swallow");
+    h.BloodSound = kit::Sound("cut");
     h.BloodSprite = blood.ref();
     h.GetManager = bridge.ref(&bridge);
     Ref<HoleScript> self = h.ref(&h);

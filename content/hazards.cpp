@@ -119,7 +119,7 @@ TemplateRef Qor096() {
     auto& anim = Machine(root, {{PT::Bool, "IsOpen", 0}}, {{"Shut", nullptr, 1}, {"Open", opened, 1}},
                          {{"Shut", "Open", {{"IsOpen", Op::True}}, -1}});
     auto& c = root.Add<controll096>();
-    c.end = Sound("qor096_scream");
+    c.end = kit::Sound("qor096_scream");
     c.anim = anim.ref(&anim);
     c.timer = 400;
     c.GetManager = bridge.ref(&bridge);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/facility_scenes.h"
 #include "run/keys.h"
 #include "run/story_scenes.h"
 #include "scenes/candies_scripts.h"
@@ -194,6 +195,33 @@ TEST(FacilityRun, EveryDangerousRoomKillsByItsOwnRule) {
     EXPECT_TRUE(g.gm().DeathUI->activeSelf());
     if (f.rule) {
       EXPECT_EQ(verdict, "by its rule");
+    }
+  }
+}
+
+TEST(FacilityRun, TheLevelThreeEntranceOpensForACardOfLevelThreeAndLeadsOnInTheStory) {
+  for (int card : {2, 3}) {
+    SCOPED_TRACE(card);
+    Game g(9);
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    const TemplateRef next = g.story().Story1[2];
+    g.gm().StartSceneNS(facility::LevelThreeEntrance(next));
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    EXPECT_EQ(g.scene()->Find("SignText")->Get<Text>()->text, "Level 3");
+    g.inventory().GiveItem(card);
+    g.DragFromTo(hud::SlotAt(6), hud::SlotAt(0));
+    g.DragFromTo(hud::SlotAt(0), g.Screen(*g.scene()->Find("Door")));
+    const int step = g.story().Story1Status;
+    ASSERT_TRUE(g.NextSceneWithin(60 * 12));
+    EXPECT_EQ(g.inventory().ItemIn(0), card);  // a card is shown, not given up
+    if (card == 3) {
+      EXPECT_EQ(g.scene()->name, next->name);
+      EXPECT_EQ(g.story().Story1Status, step + 1);
+      EXPECT_EQ(g.Count("1"), 1);
+    } else {
+      EXPECT_EQ(g.story().Story1Status, step);
+      EXPECT_EQ(g.Count("2"), 1);
     }
   }
 }

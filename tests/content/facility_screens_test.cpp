@@ -57,6 +57,7 @@ TEST(Screens, TheFacilitysScenes) {
        }},
       {"candy-bowl-de", "CandyBowl", 4, 30, [](Game& g) { g.TapOn(*g.scene()->Find("Bowl")); }},
       {"hole", "Hole", 0, 30, [](Game& g) { g.TapOn(*g.scene()->Find("TheHole")); }},
+      {"level-3-entrance-zh", "LevelThreeEntrance", 3, 20, none},
   };
   const char* dir = std::getenv("FR_SCREENS_DIR");
   const std::string folder = dir && *dir ? dir : FR_TEST_TMP;
@@ -71,6 +72,8 @@ TEST(Screens, TheFacilitysScenes) {
     for (auto* pool : {&g.gm().ScenePrefab1, &g.gm().ScenePrefab2})
       for (auto& p : *pool)
         if (p->name == shot.scene) t = p;
+    // The entrance is a story step: drawn on its own.
+    if (!t && std::string(shot.scene) == "LevelThreeEntrance") t = facility::LevelThreeEntrance(nullptr);
     ASSERT_TRUE(t);
     g.gm().StartSceneNS(t);
     ASSERT_TRUE(g.NextSceneWithin(400));
