@@ -41,6 +41,8 @@ void controll096::FixedUpdate() {
     --timer;
     return;
   }
+  if (decided_) return;
+  decided_ = true;
   if (opened)
     GetManager->EndGame();
   else

@@ -51,6 +51,8 @@ void controll409::FixedUpdate() {
     --timer;
     return;
   }
+  if (decided_) return;
+  decided_ = true;
   if (scenes::ActiveInScene(die))
     GetManager->EndGame();
   else

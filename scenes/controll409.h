@@ -34,6 +34,11 @@ class controll409 : public Behaviour {
   void Start() override;
   void FixedUpdate() override;
   void use409();
+
+ private:
+  // The scene is decided: it ends once, even when a slow frame runs more
+  // fixed ticks before the scene is removed at the frame's end.
+  bool decided_ = false;
 };
 
 }  // namespace fr

@@ -23,7 +23,8 @@ void Corridor_controller::stepBack() {
 }
 
 void Corridor_controller::FixedUpdate() {
-  if (!scenes::ActiveInScene(eyes)) return;
+  if (!scenes::ActiveInScene(eyes) || decided_) return;
+  decided_ = true;
   if (step >= kSafeSteps)
     manager->EndScene();
   else

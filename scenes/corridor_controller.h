@@ -26,6 +26,11 @@ class Corridor_controller : public Behaviour {
   void Awake() override;
   void FixedUpdate() override;
   void stepBack();
+
+ private:
+  // The scene is decided: it ends once, even when a slow frame runs more
+  // fixed ticks before the scene is removed at the frame's end.
+  bool decided_ = false;
 };
 
 }  // namespace fr

@@ -92,7 +92,8 @@ void Energy_controller::Back_Default() {
 }
 
 void Energy_controller::FixedUpdate() {
-  if (++timer <= kTimeLimit) return;
+  if (++timer <= kTimeLimit || decided_) return;
+  decided_ = true;
   if (isAccess)
     manager->EndScene();
   else

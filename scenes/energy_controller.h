@@ -58,6 +58,10 @@ class Energy_controller : public Behaviour {
   void Back_Default();
 
  private:
+  // The scene is decided: it ends once, even when a slow frame runs more
+  // fixed ticks before the scene is removed at the frame's end.
+  bool decided_ = false;
+
   void MapAnimations();
   void ShowValues();
 };

@@ -30,7 +30,8 @@ void Goven_Controller::FixedUpdate() {
       scenes::PlayOnce(gameObject(), screamerClip, 1.0f);
     }
   }
-  if (step < 2) return;
+  if (step < 2 || decided_) return;
+  decided_ = true;
   if (cameraDisabled)
     manager->EndScene();
   else

@@ -32,6 +32,11 @@ class Goven_Controller : public Behaviour {
   void FixedUpdate() override;
   void Disabler();
   void GoDoor();
+
+ private:
+  // The scene is decided: it ends once, even when a slow frame runs more
+  // fixed ticks before the scene is removed at the frame's end.
+  bool decided_ = false;
 };
 
 }  // namespace fr
