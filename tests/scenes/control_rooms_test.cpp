@@ -143,8 +143,9 @@ TEST(RemoteDoorSwitch, FlipsTheStorysSwitchOnceEitherWayAndEnds250FramesLater) {
     r->RDCChange();
     r->RDCChange();
     EXPECT_EQ(rig.d.story().RemoteDoor, !before);
-    EXPECT_EQ(rig.TicksUntilDecided(400), RDCcontroller::kToEnd + 1);
+    rig.Ticks(1);
     EXPECT_EQ(r->text->text, before ? "Wyłączone" : "Włączone");
+    EXPECT_EQ(rig.TicksUntilDecided(400), RDCcontroller::kToEnd);
     EXPECT_EQ(rig.outcome(), Outcome::Ended);
   }
 }

@@ -113,9 +113,11 @@ TEST(DrinkMachine, WhatTheDrinksDo) {
     DrinkMachine dm;
     if (k.illBefore) dm.rig.stats().SetCold();
     dm.Choose(k.drink);
-    for (int i = 0; i <= dm.m->maxStep; ++i) dm.Press();
-    EXPECT_TRUE(dm.m->goEnd);
+    for (int i = 0, n = dm.m->maxStep; i <= n; ++i) dm.Press();
     EXPECT_EQ(dm.rig.outcome(), k.outcome);
+    if (k.outcome == Outcome::Running) {
+      EXPECT_TRUE(dm.m->goEnd);  // the scene is still there to ask
+    }
     EXPECT_EQ(dm.rig.stats().ColdStatus, k.cold);
     EXPECT_EQ(dm.rig.stats().BloodStatus, k.blood);
   }
