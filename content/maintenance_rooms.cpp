@@ -1,6 +1,9 @@
 #include "content/maintenance_rooms.h"
 
+#include "content/facility_kit.h"
 #include "content/rooms.h"
+#include "scenes/emergency_stop.h"
+#include "scenes/sharp_vent.h"
 
 namespace fr::rooms {
 
@@ -30,35 +33,63 @@ const Texts kLaserPrompt = {
     "¡Una red láser se acerca! Pulsa la parada de emergencia.",
     "Uma grade de laser se aproxima! Aperte a parada de emergência.",
 };
+// The subject stands where a closing machine reaches it.
+Object& Subject(Object& root) {
+  Object& subject = facility::Subject(root, {-380, -150});
+  subject.Add<BoxCollider2D>(Vec2{80, 220}, true);
+  return subject;
+}
+
+Object& Done(Object& root) {
+  Object& done = root.engine().Create(kInteracted, &root);
+  done.SetActive(false);
+  return done;
+}
+
 }  // namespace
 
 TemplateRef LaserGrid() {
-  return Hazard({"LaserGrid",
-                 "bg_hazard",
-                 "laser_beam",
-                 {1000, 24},
-                 {1000, 16},
-                 {0, 340},
-                 {0, -300},
-                 10,
-                 0,
-                 kLaserPrompt});
+  return MakeTemplate("LaserGrid", [](Object& root) {
+    GetManager& bridge = facility::Room(root, "bg_hazard", kLaserPrompt);
+    Subject(root);
+    // The grid sweeps down the room in ten seconds.
+    Object& grid = kit::Sprite(root, kHazard, "laser_beam", {0, 340}, {1000, 24}, 25);
+    grid.Add<BoxCollider2D>(Vec2{1000, 16}, true);
+    grid.Add<ColliderKiller>().GetManager = bridge.ref(&bridge);
+    kit::PlayOnce(grid, facility::MakeClip("Sweep", 10, {kit::Move("", {0, 340, 0}, {0, -300, 0}, 10)}));
+    Object& done = Done(root);
+    kit::Sprite(done, "Check", "ui_check", {420, 10}, {80, 80}, 30);
+    Object& stop = kit::Sprite(root, kStop, "stop_button", {420, -150}, {160, 160}, 30);
+    auto& halt = root.Add<EmergencyStop>();
+    halt.hazard = grid.ref();
+    halt.Interacted = done.ref();
+    halt.stopClip = kit::Sound("lever");
+    Ref<EmergencyStop> self = halt.ref(&halt);
+    facility::OnTap(stop, [self] {
+      if (self) self->Stop();
+    });
+    root.Add<TestInteractScene>().Interacted = done.ref();
+  });
 }
 
 TemplateRef VentGrate() {
-  // Squeezing through cuts the hands: the player starts to bleed.
-  return Interact({"VentGrate",
-                   "bg_maintenance",
-                   "vent",
-                   "vent_open",
-                   {220, 40},
-                   {220, 160},
-                   kVentPrompt,
-                   "click",
-                   false,
-                   0,
-                   true,
-                   {}});
+  return MakeTemplate("VentGrate", [](Object& root) {
+    facility::Room(root, "bg_maintenance", kVentPrompt);
+    Subject(root);
+    Object& done = Done(root);
+    kit::Sprite(done, "Used", "vent_open", {220, 40}, {220, 160}, 21);
+    kit::Sprite(done, "Check", "ui_check", {360, 120}, {72, 72}, 30);
+    Object& grate = kit::Sprite(root, kProp, "vent", {220, 40}, {220, 160}, 20);
+    auto& vent = root.Add<SharpVent>();
+    vent.grate = grate.ref();
+    vent.Interacted = done.ref();
+    vent.openClip = kit::Sound("click");
+    Ref<SharpVent> self = vent.ref(&vent);
+    facility::OnTap(grate, [self] {
+      if (self) self->Squeeze();
+    });
+    root.Add<TestInteractScene>().Interacted = done.ref();
+  });
 }
 
 }  // namespace fr::rooms
