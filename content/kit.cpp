@@ -61,6 +61,17 @@ const SoundEntry kSounds[] = {
     {"tesla_discharge", {0.6f, 110, 60, 0.7f, 0.002f, 0.4f, W::Square, 0.7f}},
     {"terminal_noise", {0.45f, 900, 600, 0.75f, 0.01f, 0.2f, W::Square, 0.3f}},
     {"typewriter", {0.09f, 2600, 1900, 0.85f, 0.001f, 0.05f, W::Square, 0.45f}},
+    // The facility's hazards, power and control rooms, and facility rooms.
+    {"qor096_scream", {1.4f, 900, 180, 0.55f, 0.02f, 0.6f, W::Saw, 0.6f}},
+    {"camera_scare", {0.7f, 1300, 300, 0.7f, 0.005f, 0.35f, W::Square, 0.6f}},
+    {"power_shock", {0.45f, 120, 60, 0.85f, 0.002f, 0.3f, W::Square, 0.6f}},
+    {"drink_pour", {0.8f, 500, 380, 0.8f, 0.05f, 0.3f, W::Sine, 0.4f}},
+    {"drink_cold", {0.8f, 1500, 1200, 0.75f, 0.05f, 0.3f, W::Sine, 0.35f}},
+    {"drink_bad", {0.9f, 220, 70, 0.6f, 0.02f, 0.4f, W::Saw, 0.5f}},
+    {"step", {0.16f, 110, 70, 0.5f, 0.003f, 0.12f, W::Sine, 0.7f}},
+    {"candy", {0.12f, 1800, 2400, 0.2f, 0.003f, 0.08f, W::Sine, 0.4f}},
+    {"cut", {0.3f, 2600, 900, 0.6f, 0.002f, 0.2f, W::Saw, 0.45f}},
+    {"swallow", {0.5f, 160, 50, 0.4f, 0.02f, 0.3f, W::Sine, 0.7f}},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "content/rooms.h"
 
 #include "content/puzzles.h"
+#include "content/facility_scenes.h"
+#include "content/maintenance_rooms.h"
+
 #include "items/interact.h"
 #include "items/inventory_controller.h"
 #include "player/player_stats.h"
@@ -287,78 +290,12 @@ InteractRoom Room(std::string name, std::string bg, std::string closed, std::str
           std::move(sound), dark, 0, false, {}};
 }
 
-// Items the rooms hand out or ask for.
-constexpr int kLevel1Keycard = 1;
-constexpr int kFirstAidKit = 7;
-
-InteractRoom WithGift(InteractRoom r, int item) {
-  r.gift = item;
-  return r;
-}
-InteractRoom Cutting(InteractRoom r) {
-  r.cuts = true;
-  return r;
-}
-
-const Texts kDoorPrompt = {
-    "The corridor is sealed. Open the door.",   "Коридор перекрыт. Откройте дверь.",
-    "Korytarz jest zamknięty. Otwórz drzwi.",   "走廊被封锁了。打开门。",
-    "Der Korridor ist versiegelt. Öffne die Tür.", "Le couloir est scellé. Ouvrez la porte.",
-    "Il corridoio è sigillato. Apri la porta.", "El pasillo está sellado. Abre la puerta.",
-    "O corredor está selado. Abra a porta.",
-};
-const Texts kLockerPrompt = {
-    "Something rattles inside the locker. Open it.", "В шкафчике что-то гремит. Откройте его.",
-    "Coś grzechocze w szafce. Otwórz ją.",           "储物柜里有东西在响。打开它。",
-    "Im Spind klappert etwas. Öffne ihn.",           "Quelque chose cliquette dans le casier. Ouvrez-le.",
-    "Qualcosa sbatte nell'armadietto. Aprilo.",      "Algo traquetea dentro de la taquilla. Ábrela.",
-    "Algo chacoalha dentro do armário. Abra-o.",
-};
-const Texts kValvePrompt = {
-    "A pipe is flooding the room. Close the valve.",    "Труба затапливает комнату. Закройте вентиль.",
-    "Rura zalewa pomieszczenie. Zakręć zawór.",         "水管正在淹没房间。关上阀门。",
-    "Ein Rohr flutet den Raum. Schließ das Ventil.",    "Un tuyau inonde la pièce. Fermez la vanne.",
-    "Un tubo sta allagando la stanza. Chiudi la valvola.", "Una tubería inunda la sala. Cierra la válvula.",
-    "Um cano está inundando a sala. Feche a válvula.",
-};
 const Texts kDarkPrompt = {
     "It is pitch dark. Find the light switch.",     "Здесь кромешная тьма. Найдите выключатель.",
     "Jest zupełnie ciemno. Znajdź włącznik światła.", "一片漆黑。找到电灯开关。",
     "Es ist stockdunkel. Finde den Lichtschalter.", "Il fait nuit noire. Trouvez l'interrupteur.",
     "È buio pesto. Trova l'interruttore della luce.", "Está completamente oscuro. Busca el interruptor.",
     "Está um breu. Encontre o interruptor de luz.",
-};
-const Texts kScannerPrompt = {
-    "Checkpoint. Place your hand on the scanner.",      "КПП. Приложите руку к сканеру.",
-    "Punkt kontrolny. Połóż dłoń na skanerze.",         "检查站。把手放在扫描仪上。",
-    "Kontrollpunkt. Leg deine Hand auf den Scanner.",   "Point de contrôle. Posez la main sur le scanner.",
-    "Posto di controllo. Appoggia la mano sullo scanner.", "Control de seguridad. Pon la mano en el escáner.",
-    "Posto de controle. Coloque a mão no scanner.",
-};
-const Texts kTerminalPrompt = {
-    "An old terminal is still running. Log in.",          "Старый терминал всё ещё работает. Войдите в систему.",
-    "Stary terminal wciąż działa. Zaloguj się.",          "一台旧终端还在运行。登录。",
-    "Ein altes Terminal läuft noch. Melde dich an.",      "Un vieux terminal fonctionne encore. Connectez-vous.",
-    "Un vecchio terminale è ancora acceso. Accedi.",      "Una vieja terminal sigue encendida. Inicia sesión.",
-    "Um terminal antigo ainda está ligado. Faça login.",
-};
-const Texts kVentPrompt = {
-    "The only way on is through the vent. Mind the sharp edges.",
-    "Дальше только через вентиляцию. Осторожно, острые края.",
-    "Dalej można tylko przez wentylację. Uwaga na ostre krawędzie.",
-    "唯一的出路是通风管道。小心锋利的边缘。",
-    "Weiter geht es nur durch den Schacht. Vorsicht, scharfe Kanten.",
-    "Le seul passage est la ventilation. Attention aux bords tranchants.",
-    "L'unica via è il condotto. Attenzione ai bordi taglienti.",
-    "Solo se puede seguir por el conducto. Cuidado con los bordes afilados.",
-    "O único caminho é pela ventilação. Cuidado com as arestas afiadas.",
-};
-const Texts kLeverPrompt = {
-    "The blast door is down. Pull the lever.",   "Гермодверь опущена. Потяните рычаг.",
-    "Gródź jest opuszczona. Pociągnij dźwignię.", "防爆门落下了。拉下拉杆。",
-    "Das Schott ist unten. Zieh den Hebel.",     "La porte blindée est baissée. Tirez le levier.",
-    "La porta blindata è abbassata. Tira la leva.", "La compuerta está bajada. Tira de la palanca.",
-    "A porta blindada está fechada. Puxe a alavanca.",
 };
 const Texts kElevatorPrompt = {
     "The service lift is here. Call it.",  "Служебный лифт здесь. Вызовите его.",
@@ -367,66 +304,23 @@ const Texts kElevatorPrompt = {
     "Ecco il montacarichi. Chiamalo.",     "Aquí está el montacargas. Llámalo.",
     "O elevador de serviço está aqui. Chame-o.",
 };
-const Texts kLaserPrompt = {
-    "A laser grid is closing in! Hit the emergency stop.",
-    "Лазерная сетка приближается! Нажмите аварийную кнопку.",
-    "Siatka laserowa się zbliża! Wciśnij wyłącznik awaryjny.",
-    "激光网正在逼近！按下紧急停止按钮。",
-    "Ein Lasergitter rückt näher! Drück den Notaus.",
-    "Une grille laser approche ! Frappez l'arrêt d'urgence.",
-    "Una griglia laser si avvicina! Premi l'arresto di emergenza.",
-    "¡Una red láser se acerca! Pulsa la parada de emergencia.",
-    "Uma grade de laser se aproxima! Aperte a parada de emergência.",
-};
-const Texts kPressPrompt = {
-    "The press is coming down! Stop it.", "Пресс опускается! Остановите его.",
-    "Prasa opada! Zatrzymaj ją.",         "压力机正在落下！停下它。",
-    "Die Presse senkt sich! Halte sie an.", "La presse descend ! Arrêtez-la.",
-    "La pressa sta scendendo! Fermala.",  "¡La prensa está bajando! Detenla.",
-    "A prensa está descendo! Pare-a.",
-};
-const Texts kSteamPrompt = {
-    "A steam pipe burst! Shut it off before it reaches you.",
-    "Прорвало паровую трубу! Перекройте её, пока пар не дошёл до вас.",
-    "Pękła rura z parą! Odetnij ją, zanim para cię dosięgnie.",
-    "蒸汽管爆裂了！在蒸汽喷到你之前关掉它。",
-    "Ein Dampfrohr ist geplatzt! Dreh es ab, bevor der Dampf dich erreicht.",
-    "Un tuyau de vapeur a éclaté ! Coupez-le avant qu'il ne vous atteigne.",
-    "Un tubo del vapore è scoppiato! Chiudilo prima che ti raggiunga.",
-    "¡Ha reventado una tubería de vapor! Ciérrala antes de que te alcance.",
-    "Um cano de vapor estourou! Feche-o antes que o vapor chegue até você.",
-};
 }  // namespace
 
 std::vector<TemplateRef> Pool1() {
-  const Vec2 door{220, 340}, locker{180, 320}, lever{120, 200};
   return {
-      Interact(Room("CorridorDoor", "bg_corridor", "door_closed", "door_open", {250, -110}, door, kDoorPrompt)),
-      Interact(WithGift(Room("StorageLocker", "bg_storage", "locker_closed", "locker_open", {200, -120}, locker,
-                             kLockerPrompt),
-                        kFirstAidKit)),
-      Interact(Room("FloodValve", "bg_maintenance", "valve", "valve_closed", {180, -40}, {180, 180},
-                    kValvePrompt, "lever")),
-      Interact(Room("DarkStorage", "bg_storage", "switch_off", "switch_on", {150, 0}, {100, 140}, kDarkPrompt,
-                    "click", true)),
-      Interact(Room("HandScanner", "bg_checkpoint", "scanner", "scanner_ok", {200, -140}, {160, 220},
-                    kScannerPrompt, "success")),
-      Interact(WithGift(Room("OldTerminal", "bg_lab", "terminal", "terminal_on", {180, -130}, {260, 220},
-                             kTerminalPrompt, "success"),
-                        kLevel1Keycard)),
-      Interact(Cutting(Room("VentGrate", "bg_maintenance", "vent", "vent_open", {220, 40}, {220, 160}, kVentPrompt))),
-      Interact(Room("BlastDoor", "bg_corridor", "lever_up", "lever_down", {200, -20}, lever, kLeverPrompt,
-                    "lever")),
-      Hazard({"LaserGrid", "bg_hazard", "laser_beam", {1000, 24}, {1000, 16}, {0, 340}, {0, -300}, 10, 0,
-              kLaserPrompt}),
-      Hazard({"Press", "bg_hazard", "press", {300, 260}, {260, 220}, {kSubjectAt.x, 470}, {kSubjectAt.x, -90}, 9,
-              0, kPressPrompt}),
-      Hazard({"SteamPipe", "bg_maintenance", "steam", {260, 120}, {220, 90}, {420, -130}, {-380, -130}, 9, 0,
-              kSteamPrompt}),
-      Interact(Room("ServiceLift", "bg_corridor", "elevator", "elevator_open", {230, -110}, {240, 340},
-                    kElevatorPrompt, "success")),
-      Interact(Room("DarkCorridor", "bg_corridor", "switch_off", "switch_on", {260, 10}, {100, 140}, kDarkPrompt,
-                    "click", true)),
+      facility::Qor012(),
+      facility::Qor096(),
+      facility::Qor409(),
+      facility::Screamer(),
+      facility::GasCorridor(),
+      facility::PowerRoom(),
+      facility::CameraRoom(facility::Corridor()),
+      facility::DrinkMachine(),
+      facility::Corridor(),
+      facility::CandyBowl(),
+      facility::Hole(),
+      LaserGrid(),
+      VentGrate(),
       Break(),
       // Access puzzles: doors to open against the clock.
       puzzles::CodeDoor(),
@@ -443,10 +337,12 @@ std::vector<TemplateRef> Pool2() {
                     true)),
       Interact(Room("CheckpointLift", "bg_checkpoint", "elevator", "elevator_open", {240, -110}, {240, 340},
                     kElevatorPrompt, "success")),
+      facility::RemoteDoorControl(),
+      facility::SecureMinigame(),
   };
 }
 
-std::vector<int> Pool2Kinds() { return {0, 0}; }
+std::vector<int> Pool2Kinds() { return {0, 0, 0, GameManager::kMinigame}; }
 
 std::vector<NavigatorOffer> NavigatorOffers(const std::vector<TemplateRef>& pool2) {
   static const Texts lab = {"Through the dark lab",   "Через тёмную лабораторию", "Przez ciemne laboratorium",

@@ -13,13 +13,14 @@
 #include "run/keys.h"
 #include "tests/content/game_fixture.h"
 #include "tests/content/story_player.h"
+#include "tests/content/scripted_player.h"
 
 namespace fr {
 namespace {
 
 using test::Game;
 
-TEST(SampleScene, StartSceneThenTenScenesPlayedByTaps) {
+TEST(SampleScene, StartSceneThenTenScenesPlayedByAPlayer) {
   Game g(2024);
   g.Frames(2);
   ASSERT_TRUE(g.scene());
@@ -31,19 +32,12 @@ TEST(SampleScene, StartSceneThenTenScenesPlayedByTaps) {
 
   int ends = 0;
   std::vector<std::string> seen;
+  test::ScriptedPlayer player(g);
   while (ends < 10) {
     Object* s = g.scene();
     ASSERT_TRUE(s);
     seen.push_back(s->name);
-    if (Object* stop = s->Find(rooms::kStop)) {
-      g.TapOn(*stop);
-    } else if (Object* next = s->Find(rooms::kContinue)) {
-      g.TapOn(*next);
-    } else if (!test::PlayScene(g)) {
-      g.TapOn(*s->Find(rooms::kProp));
-    }
-    // The longest scene, qor-079's terminal, talks for 20 seconds.
-    ASSERT_TRUE(g.NextSceneWithin(60 * 25)) << "stuck in " << s->name;
+    ASSERT_TRUE(player.Play()) << "stuck in " << s->name;
     ++ends;
     ASSERT_FALSE(g.gm().IsDead) << "died in " << s->name;
   }

@@ -1,0 +1,67 @@
+#include "content/facility_kit.h"
+
+namespace fr::facility {
+
+GetManager& Room(Object& root, const std::string& background, const Texts& prompt) {
+  root.Add<AudioSource>();
+  kit::Sprite(root, "Background", background, {0, 0}, {kDesignWidth, kDesignHeight}, -100);
+  kit::Panel(root, "PromptBand", {0, 0, 0, 0.55f}, {0, 300}, {kDesignWidth, 96}, 45);
+  Object& label = kit::FixedLabel(root, kPrompt, prompt.empty() ? "" : prompt[0], {0, 300}, {1160, 84}, 34);
+  auto& bridge = root.Add<GetManager>();
+  if (!prompt.empty()) {
+    bridge.iTextBool = true;
+    bridge.iText = RefOf<Text>(&label);
+    bridge.translationString = prompt;
+  }
+  return bridge;
+}
+
+Object& Subject(Object& parent, Vec2 at, int order) {
+  Object& subject = kit::Sprite(parent, kSubject, "subject", at, {120, 240}, order);
+  subject.tag = "Player";
+  return subject;
+}
+
+void OnTap(Object& o, std::function<void()> onTap) {
+  o.Add<PointerHandler>().onClick = [onTap = std::move(onTap)](const PointerEvent&) { onTap(); };
+}
+
+Object& TapArea(Object& parent, std::function<void()> onTap, Vec2 at, Vec2 size, int order) {
+  Object& area = kit::Panel(parent, kTapArea, {0, 0, 0, 0}, at, size, order);
+  OnTap(area, std::move(onTap));
+  return area;
+}
+
+ClipPtr MakeClip(const std::string& name, float seconds, std::vector<Clip::Track> tracks, bool loop,
+                 std::vector<Clip::Event> events) {
+  auto c = std::make_shared<Clip>();
+  c->name = name;
+  c->length = seconds;
+  c->loop = loop;
+  c->tracks = std::move(tracks);
+  c->events = std::move(events);
+  return c;
+}
+
+Animator& Machine(Object& o, std::vector<AC::Param> params, std::vector<AC::State> states,
+                  std::vector<AC::Transition> transitions) {
+  auto ctl = std::make_shared<AC>();
+  ctl->params = std::move(params);
+  ctl->states = std::move(states);
+  ctl->transitions = std::move(transitions);
+  auto& a = o.Add<Animator>();
+  a.controller = ctl;
+  return a;
+}
+
+Clip::Track Hold(std::string target, Vec3 at) {
+  return {std::move(target), Clip::Property::Position, {{0, {at.x, at.y, at.z, 0}}}};
+}
+
+Clip::Track Scale(std::string target, std::vector<std::pair<float, float>> keys) {
+  Clip::Track t{std::move(target), Clip::Property::Scale, {}};
+  for (auto& [time, s] : keys) t.keys.push_back({time, {s, s, 1, 0}});
+  return t;
+}
+
+}  // namespace fr::facility

@@ -1,0 +1,239 @@
+// A whole run of the game level, headless with a seed: a scripted player
+// plays forty scenes of the real pools in a row, and every scene must have
+// ended by its own rule.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/facility_scenes.h"
+#include "run/keys.h"
+#include "run/story_scenes.h"
+#include "scenes/candies_scripts.h"
+#include "scenes/card_swipe.h"
+#include "scenes/code_door.h"
+#include "scenes/controll096.h"
+#include "scenes/controll409.h"
+#include "scenes/corridor_controller.h"
+#include "scenes/goven_controller.h"
+#include "scenes/hole_script.h"
+#include "scenes/rdc_controller.h"
+#include "scenes/terminal_079.h"
+#include "scenes/wire_cut.h"
+#include "tests/content/scripted_player.h"
+
+namespace fr::test {
+namespace {
+
+// Sits on a scene and, registered after the scene's own behaviours, sees
+// the very tick the scene ends: it keeps whether the scene's rule for that
+// end held at that moment.
+class EndWitness : public Behaviour {
+ public:
+  std::function<bool(Object& scene)> rule;
+  std::string* verdict = nullptr;
+  void FixedUpdate() override { Look(); }
+  void Update() override { Look(); }
+
+ private:
+  void Look() {
+    Obj director = engine().Find("GameManager");
+    auto* gm = director ? director->Get<GameManager>() : nullptr;
+    if (!gm || gm->IsScene || !verdict->empty()) return;
+    *verdict = rule(gameObject()) ? "by its rule" : "ended otherwise";
+  }
+};
+
+float Apart(Object& s, const char* a, const char* b) {
+  return Distance(s.Find(a)->position(), s.Find(b)->position());
+}
+bool Shown(Object& s, const char* what) { return s.Find(what) && s.Find(what)->activeSelf(); }
+template <class T>
+T& Of(Object& s) {
+  return *s.GetInChildren<T>();
+}
+
+// Each scene's rule for ending well, and for ending the run.
+const std::map<std::string, std::function<bool(Object&)>>& Rules() {
+  static const std::map<std::string, std::function<bool(Object&)>> rules = {
+      {"Qor012", [](Object& s) { return Apart(s, "Player", "Exit") < 100; }},
+      {"GasCorridor", [](Object& s) { return Apart(s, "Player", "Finish") < 90; }},
+      {"Qor096", [](Object& s) { return Of<controll096>(s).timer == 0 && !Of<controll096>(s).opened; }},
+      {"Qor409", [](Object& s) { return Of<controll409>(s).timer == 0 && !Shown(s, "Die"); }},
+      {"Screamer", [](Object& s) { return Shown(s, "Passed"); }},
+      {"PowerRoom",
+       [](Object& s) { return Of<Energy_controller>(s).isAccess && Of<Energy_controller>(s).timer > 550; }},
+      {"CameraRoom",
+       [](Object& s) { return Of<Goven_Controller>(s).cameraDisabled && Of<Goven_Controller>(s).step >= 2; }},
+      {"DrinkMachine", [](Object& s) { return Of<Coffe_controller>(s).mainTimer > 300; }},
+      {"Corridor", [](Object& s) { return Shown(s, "Eyes") && Of<Corridor_controller>(s).step >= 3; }},
+      {"CandyBowl", [](Object& s) { return Of<CandiesScripts>(s).timer >= 350; }},
+      {"Hole", [](Object& s) { return Of<HoleScript>(s).timer >= 350; }},
+      {"RemoteDoorControl",
+       [](Object& s) { return Of<RDCcontroller>(s).isChange && Of<RDCcontroller>(s).timer >= 250; }},
+      {"SecureMinigame", [](Object& s) { return Apart(s, "Subject", "Beacon") < 100; }},
+      {"BreakScene",
+       [](Object& s) { return s.engine().prefs().GetInt(keys::kGameStarted) == keys::kPastCheckpoint; }},
+      // The access puzzles and qor-079's terminal.
+      {"CodeDoor", [](Object& s) { return Of<CodeDoor_Controller>(s).codeWritten; }},
+      {"CardReader", [](Object& s) { return Of<CardSwipe>(s).isEnd; }},
+      {"WireBox", [](Object& s) { return Of<Wire_cut>(s).isCuted && Of<Wire_cut>(s).wireNumber == 2; }},
+      {"Terminal079", [](Object& s) { return Of<dialog079>(s).Status > 5; }},
+      {"StoryDoor", [](Object& s) { return Shown(s, "Interacted") || Of<AddStoryStatus>(s).time >= 500; }},
+  };
+  return rules;
+}
+
+struct Failure {
+  const char* scene;
+  std::function<void(Game&)> play;
+  std::function<bool(Object&)> rule;
+};
+
+void TapMany(Game& g, int taps, int apart) {
+  for (int i = 0; i < taps; ++i) {
+    g.engine->Tap({0, 0});
+    g.Frames(apart);
+  }
+}
+
+const std::vector<Failure>& Failures() {
+  auto still = [](Game&) {};
+  static const std::vector<Failure> failures = {
+      {"Qor012", still, [](Object& s) { return Apart(s, "Player", "qor012") < 120; }},
+      {"Qor096", [](Game& g) { TapMany(g, 1, 1); }, [](Object& s) { return Of<controll096>(s).opened; }},
+      {"Qor409", [](Game& g) { TapMany(g, 5, 2); }, [](Object& s) { return Shown(s, "Die"); }},
+      {"GasCorridor", still, [](Object& s) { return Shown(s, "Eyelids/Closed"); }},
+      {"PowerRoom", still,
+       [](Object& s) { return !Of<Energy_controller>(s).isAccess && Of<Energy_controller>(s).timer == 551; }},
+      {"CameraRoom", still,
+       [](Object& s) {
+         return !Of<Goven_Controller>(s).cameraDisabled && Of<Goven_Controller>(s).step == 2;
+       }},
+      {"Corridor",
+       [](Game& g) {
+         for (int i = 0; i < 2; ++i) g.TapOn(*g.scene()->Find("StepBack"));
+       },
+       [](Object& s) { return Shown(s, "Eyes") && Of<Corridor_controller>(s).step == 2; }},
+      // The scare's own creation kills, after every other step of the frame.
+      {"Screamer", [](Game& g) { g.stats().SetCold(); }, nullptr},
+  };
+  return failures;
+}
+
+TEST(FacilityRun, FortySceneEndsInARowEachByItsOwnRule) {
+  Game g(31);
+  g.Frames(2);
+  ASSERT_EQ(g.scene()->name, "StartScene");
+  g.TapOn(*g.scene()->Find(rooms::kProp));
+  ASSERT_TRUE(g.NextSceneWithin(60 * 8));
+
+  std::vector<std::string> pool1Names;
+  for (auto& t : g.gm().ScenePrefab1) pool1Names.push_back(t->name);
+  auto inPool1 = [&](const std::string& n) {
+    return std::find(pool1Names.begin(), pool1Names.end(), n) != pool1Names.end();
+  };
+
+  ScriptedPlayer player(g);
+  std::vector<std::string> seen, pool1Seen;
+  std::map<std::string, int> count;
+  while (seen.size() < 40) {
+    Object* s = g.scene();
+    ASSERT_TRUE(s);
+    const std::string name = s->name;
+    seen.push_back(name);
+    ++count[name];
+    if (inPool1(name)) pool1Seen.push_back(name);
+    std::string verdict;
+    auto& witness = s->Add<EndWitness>();
+    auto rule = Rules().find(name);
+    // The plain rooms end a while after their one thing was done.
+    witness.rule =
+        rule != Rules().end() ? rule->second : [](Object& sc) { return Shown(sc, rooms::kInteracted); };
+    witness.verdict = &verdict;
+    ASSERT_TRUE(player.Play()) << "stuck in " << name << " after " << seen.size() - 1 << " ends";
+    ASSERT_FALSE(g.gm().IsDead) << "died in " << name;
+    EXPECT_EQ(verdict, "by its rule") << name << ", end " << seen.size();
+  }
+
+  // Never a pool-1 scene that was among the five before it.
+  for (std::size_t i = 0; i < pool1Seen.size(); ++i)
+    for (std::size_t k = i + 1; k < pool1Seen.size() && k <= i + 5; ++k)
+      EXPECT_NE(pool1Seen[i], pool1Seen[k]) << i << " and " << k;
+  // The facility's own scenes make the run.
+  for (const char* n : {"Qor012", "Qor096", "Qor409", "GasCorridor", "PowerRoom", "CameraRoom",
+                        "DrinkMachine", "Corridor", "CandyBowl", "Hole", "BreakScene"})
+    EXPECT_GT(count[n], 0) << n;
+  EXPECT_TRUE(player.powerSolved);
+
+  // The log and the store: one start, the interstitial opportunities, the
+  // coin tally of every 13th ordinary scene, the checkpoint passed.
+  EXPECT_EQ(g.Count("Started"), 1);
+  EXPECT_GE(g.Count("Ads must show"), 1);
+  Prefs& prefs = g.engine->prefs();
+  EXPECT_GT(g.gm().getedCoins, 0);
+  EXPECT_EQ(prefs.GetInt(keys::kGetedCoins), g.gm().getedCoins);
+  EXPECT_EQ(prefs.GetInt(keys::kIsGameStarted), 1);
+  EXPECT_EQ(prefs.GetInt(keys::kGameStarted),
+            g.scene()->name == "BreakScene" ? keys::kAtCheckpoint : keys::kPastCheckpoint);
+  if (count["Screamer"] > 0) {
+    EXPECT_GT(player.treatments, 0);
+  }
+}
+
+TEST(FacilityRun, EveryDangerousRoomKillsByItsOwnRule) {
+  for (const Failure& f : Failures()) {
+    SCOPED_TRACE(f.scene);
+    Game g(7);
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    g.gm().StartSceneNS(g.Pool1Named(f.scene));
+    ASSERT_TRUE(g.NextSceneWithin(60 * 8));
+    std::string verdict;
+    if (f.rule) {
+      auto& witness = g.scene()->Add<EndWitness>();
+      witness.rule = f.rule;
+      witness.verdict = &verdict;
+    }
+    g.Frames(1);
+    f.play(g);
+    for (int i = 0; i < 60 * 20 && !g.gm().IsDead; ++i) g.Frames(1);
+    EXPECT_TRUE(g.gm().IsDead);
+    EXPECT_TRUE(g.gm().DeathUI->activeSelf());
+    if (f.rule) {
+      EXPECT_EQ(verdict, "by its rule");
+    }
+  }
+}
+
+TEST(FacilityRun, TheLevelThreeEntranceOpensForACardOfLevelThreeAndLeadsOnInTheStory) {
+  for (int card : {2, 3}) {
+    SCOPED_TRACE(card);
+    Game g(9);
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    const TemplateRef next = g.story().Story1[2];
+    g.gm().StartSceneNS(facility::LevelThreeEntrance(next));
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    EXPECT_EQ(g.scene()->Find("SignText")->Get<Text>()->text, "Level 3");
+    g.inventory().GiveItem(card);
+    g.DragFromTo(hud::SlotAt(6), hud::SlotAt(0));
+    g.DragFromTo(hud::SlotAt(0), g.Screen(*g.scene()->Find("Door")));
+    const int step = g.story().Story1Status;
+    ASSERT_TRUE(g.NextSceneWithin(60 * 12));
+    EXPECT_EQ(g.inventory().ItemIn(0), card);  // a card is shown, not given up
+    if (card == 3) {
+      EXPECT_EQ(g.scene()->name, next->name);
+      EXPECT_EQ(g.story().Story1Status, step + 1);
+      EXPECT_EQ(g.Count("1"), 1);
+    } else {
+      EXPECT_EQ(g.story().Story1Status, step);
+      EXPECT_EQ(g.Count("2"), 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fr::test
