@@ -151,6 +151,10 @@ class Engine {
   void RemoveNow(Object& o);
   void UnregisterTree(Object& o);
   void SyncColliders();
+  // Takes colliders out of the physics world; each collider still in the
+  // world that touched one gets its exit, and so does the one that left.
+  void LeaveWorld(const std::vector<Collider2D*>& leaving);
+  void CollectInWorld(Object& o, std::vector<Collider2D*>& out) const;
   Object* HitTest(Vec2 canvas) const;
   void SendPointer(int kind, Object* target, const PointerEvent& e);
 
