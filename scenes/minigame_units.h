@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/math.h"
+#include "platform/object.h"
 
 namespace fr {
 
@@ -34,6 +35,12 @@ inline Vec3 StepToward(Vec3 from, Vec3 to, float speed, float dt) {
   if (len <= 0.00001f) return from;
   const float k = speed * kMinigameUnit * dt / len;
   return {from.x + d.x * k, from.y + d.y * k, from.z + d.z * k};
+}
+
+// A figure's picture faces left; turned about the vertical axis it faces
+// right, toward a target further right than the figure.
+inline void FaceTarget(Object* visual, float selfX, float targetX) {
+  if (visual) visual->SetEulerAngles(selfX < targetX ? Vec3{0, 180, 0} : Vec3{});
 }
 
 }  // namespace fr
