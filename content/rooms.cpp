@@ -1,5 +1,9 @@
 #include "content/rooms.h"
 
+#include "content/chases.h"
+#include "content/item_rooms.h"
+#include "content/refining.h"
+
 #include "items/interact.h"
 #include "items/inventory_controller.h"
 #include "player/player_stats.h"
@@ -457,10 +461,13 @@ std::vector<TemplateRef> Pool1() {
       Interact(Room("DarkCorridor", "bg_corridor", "switch_off", "switch_on", {260, 10}, {100, 140}, kDarkPrompt,
                     "click", true)),
       Break(),
+      // Where items are found.
+      item_rooms::ItemRoom(),
+      item_rooms::MedicalRoom(),
   };
 }
 
-std::vector<int> Pool1Kinds() { return std::vector<int>(14, 0); }
+std::vector<int> Pool1Kinds() { return std::vector<int>(16, 0); }
 
 std::vector<TemplateRef> Pool2() {
   return {
@@ -468,10 +475,17 @@ std::vector<TemplateRef> Pool2() {
                     true)),
       Interact(Room("CheckpointLift", "bg_checkpoint", "elevator", "elevator_open", {240, -110}, {240, 340},
                     kElevatorPrompt, "success")),
+      // The minigames, each shown once per level load.
+      chases::Qor106Chase(),
+      chases::Qor106Drag(),
+      chases::Qor049Chase(),
+      chases::Qor173Chase(),
+      chases::EyesScene(),
+      refining::RefiningMachine(),
   };
 }
 
-std::vector<int> Pool2Kinds() { return {0, 0}; }
+std::vector<int> Pool2Kinds() { return {0, 0, 1, 1, 1, 1, 1, 0}; }
 
 std::vector<TemplateRef> StoryLine() {
   return {

@@ -65,8 +65,17 @@ void qor106minigame::OnTriggerEnter2D(Collider2D& other) {
   GetManager->EndScene();
 }
 
-void PDExit::Start() {
-  // The director shows the standard camera for a scene started this way.
+void PDExit::Start() { ShowMinigameView(); }
+
+void PDExit::Update() {
+  // The director picks the standard camera for a scene started this way
+  // right after creating it, that is after this exit's creation step here;
+  // the first frame tick, before anything is drawn, puts the view right.
+  if (!viewed_) ShowMinigameView();
+  viewed_ = true;
+}
+
+void PDExit::ShowMinigameView() {
   if (GetManager && GetManager->GameManager) GetManager->GameManager->SetCamera("Minigame");
 }
 

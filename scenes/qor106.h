@@ -78,10 +78,13 @@ class PDExit : public Behaviour {
   TemplateRef Scene;
 
   void Start() override;
+  void Update() override;
   void OnTriggerEnter2D(Collider2D& other) override;
 
  private:
+  void ShowMinigameView();
   bool taken_ = false;
+  bool viewed_ = false;
 };
 
 }  // namespace fr

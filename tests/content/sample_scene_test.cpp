@@ -12,6 +12,7 @@
 #include "run/game_manager.h"
 #include "run/keys.h"
 #include "tests/content/game_fixture.h"
+#include "tests/content/scene_player.h"
 
 namespace fr {
 namespace {
@@ -34,14 +35,8 @@ TEST(SampleScene, StartSceneThenTenScenesPlayedByTaps) {
     Object* s = g.scene();
     ASSERT_TRUE(s);
     seen.push_back(s->name);
-    if (Object* stop = s->Find(rooms::kStop)) {
-      g.TapOn(*stop);
-    } else if (Object* next = s->Find(rooms::kContinue)) {
-      g.TapOn(*next);
-    } else {
-      g.TapOn(*s->Find(rooms::kProp));
-    }
-    ASSERT_TRUE(g.NextSceneWithin(60 * 10)) << "stuck in " << s->name;
+    test::PlayScene(g, *s);
+    ASSERT_TRUE(g.NextSceneWithin(60 * 15)) << "stuck in " << s->name;
     ++ends;
     ASSERT_FALSE(g.gm().IsDead) << "died in " << s->name;
   }
