@@ -116,6 +116,11 @@ TemplateRef RefiningMachine() {
     Object& needle = kit::Sprite(pointer, "Needle", "refine_pointer", {0, 0}, {200, 20}, 24);
     needle.localEulerAngles = {0, 90, 0};
     machine.Trigger = pointer.ref();
+    // The dial's numbers, where the needle points for each mode.
+    const Vec2 marks[] = {{-126, 40}, {-56, 118}, {44, 122}, {120, 51}, {122, -44}};
+    for (int m = 0; m < 5; ++m)
+      kit::FixedLabel(root, "Mode" + std::to_string(m), std::to_string(m), kDialAt + marks[m], {40, 36}, 26,
+                      kit::kAmber);
 
     Object& modes = e.Create(kModes, &root);
     modes.localPosition = {kMachineAt.x, kMachineAt.y - 140, 0};
