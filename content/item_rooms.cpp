@@ -20,12 +20,7 @@ const Texts kSearchText = {"Search",   "Обыскать", "Przeszukaj", "搜索
 GetManager& Frame(Object& root, const char* background, const Texts& prompt) {
   root.Add<AudioSource>();
   kit::Sprite(root, "Background", background, {0, 0}, {kDesignWidth, kDesignHeight}, -100);
-  Object& subject = kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10);
-  Object& hat = kit::Sprite(subject, "Hat", "chase_hat_none", {0, 100}, {80, 40}, 11);
-  auto& h = hat.Add<Hat_initialize>();
-  h.characterID = "classD";
-  h.hatSprite = {kit::Picture("chase_hat_none"), kit::Picture("chase_hat_cap"),
-                 kit::Picture("chase_hat_black")};
+  Subject(root, {-380, -150}, {120, 240});
   kit::Panel(root, "PromptBand", {0, 0, 0, 0.55f}, {0, 300}, {kDesignWidth, 96}, 45);
   Object& label = kit::FixedLabel(root, "Prompt", prompt[0], {0, 300}, {1160, 84}, 34, kit::kInk);
   auto& bridge = root.Add<GetManager>();
@@ -80,6 +75,18 @@ const Texts kMedicalPrompt = {
 };
 
 }  // namespace
+
+Object& Subject(Object& root, Vec2 at, Vec2 size) {
+  Object& subject = kit::Sprite(root, "Subject", "subject", at, size, 10);
+  // On the head, in the top sixth of the picture.
+  Object& hat = kit::Sprite(subject, "Hat", "chase_hat_none", {0, size.y * 0.42f},
+                            {size.x * 0.67f, size.y * 0.17f}, 11);
+  auto& h = hat.Add<Hat_initialize>();
+  h.characterID = "classD";
+  h.hatSprite = {kit::Picture("chase_hat_none"), kit::Picture("chase_hat_cap"),
+                 kit::Picture("chase_hat_black")};
+  return subject;
+}
 
 TemplateRef ItemRoom() {
   static const TemplateRef t = MakeTemplate("ItemRoom", [](Object& root) {

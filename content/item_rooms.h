@@ -12,4 +12,7 @@ inline constexpr const char* kFound = "Found";    // the room's result label
 TemplateRef ItemRoom();
 TemplateRef MedicalRoom();
 
+// The test subject standing in a room, wearing the hat chosen in the shop.
+Object& Subject(Object& root, Vec2 at, Vec2 size);
+
 }  // namespace fr::item_rooms

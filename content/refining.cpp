@@ -1,7 +1,7 @@
 #include "content/refining.h"
 
+#include "content/item_rooms.h"
 #include "content/kit.h"
-#include "items/hat_initialize.h"
 #include "items/interact.h"
 #include "items/up_machine_controller.h"
 #include "run/get_manager.h"
@@ -71,12 +71,7 @@ TemplateRef RefiningMachine() {
     Engine& e = root.engine();
     root.Add<AudioSource>();
     kit::Sprite(root, "Background", "bg_lab", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
-    Object& subject = kit::Sprite(root, "Subject", "subject", {-520, -130}, {100, 200}, 10);
-    Object& hat = kit::Sprite(subject, "Hat", "chase_hat_none", {0, 83}, {66, 33}, 11);
-    auto& h = hat.Add<Hat_initialize>();
-    h.characterID = "classD";
-    h.hatSprite = {kit::Picture("chase_hat_none"), kit::Picture("chase_hat_cap"),
-                   kit::Picture("chase_hat_black")};
+    item_rooms::Subject(root, {-520, -130}, {100, 200});
     kit::Sprite(root, "Machine", "refine_machine", kMachineAt, {560, 420}, 20);
     kit::Panel(root, "PromptBand", {0, 0, 0, 0.55f}, {0, 300}, {kDesignWidth, 96}, 45);
     Object& title = kit::FixedLabel(root, "Prompt", "", {0, 300}, {1160, 84}, 34, kit::kInk);
