@@ -118,18 +118,23 @@ TemplateRef RefiningMachine() {
                       kit::kAmber);
 
     Object& modes = e.Create(kModes, &root);
-    modes.localPosition = {kMachineAt.x, kMachineAt.y - 140, 0};
+    // Right of the machine: the inventory's details panel opens over its
+    // lower half while an item is selected.
+    modes.localPosition = {440, 30, 0};
     auto& modeSlider = modes.Add<Slider>();
-    modeSlider.size = {400, 40};
+    modeSlider.size = {300, 40};
+    for (int m = 0; m < 5; ++m)
+      kit::FixedLabel(modes, "Mark" + std::to_string(m), std::to_string(m), {-120.0f + 60 * float(m), -42},
+                      {40, 34}, 24, kit::kAmber);
     machine.ChangeObject = modes.ref();
     machine.ChangeSlider = modeSlider.ref(&modeSlider);
 
     Object& start = e.Create(kStart, &root);
-    start.localPosition = {420, -90, 0};
+    start.localPosition = {440, -140, 0};
     auto& startSlider = start.Add<Slider>();
     startSlider.size = {300, 56};
     startSlider.fill = {0.35f, 0.85f, 0.45f, 1};
-    kit::Label(start, "Label", kPull, {0, 64}, {320, 48}, 28, kit::kAmber);
+    kit::Label(start, "Label", kPull, {0, 56}, {320, 44}, 28, kit::kAmber);
     machine.UpgradeObject = start.ref();
     machine.UpgradeSlider = startSlider.ref(&startSlider);
   });

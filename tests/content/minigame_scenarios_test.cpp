@@ -10,6 +10,7 @@
 #include "content/chases.h"
 #include "content/item_rooms.h"
 #include "items/item_ids.h"
+#include "items/up_machine_controller.h"
 #include "run/keys.h"
 #include "tests/content/game_fixture.h"
 #include "tests/content/scene_player.h"
@@ -164,6 +165,19 @@ TEST(Screens, MinigamesItemRoomsAndTheRefiningMachine) {
     g.Frames(20);
     std::string error;
     ASSERT_TRUE(RenderToPNG(*g.engine, folder + "/" + s.file + ".png", error)) << error;
+  }
+  {
+    // The machine with an item in it, its mode being chosen.
+    Game g = Started(8);
+    NextUnique(g, "RefiningMachine");
+    g.inventory().GiveItem(3);
+    test::ClaimGift(g);
+    g.DragFromTo(hud::SlotAt(0), g.Screen(*g.scene()->Find(refining::kInput)));
+    g.engine->Tap(g.Screen(*g.scene()->Find(refining::kModes)) + Vec2{65, 0});
+    g.Frames(20);
+    EXPECT_EQ(g.scene()->Get<upMachineController>()->UpgradeType, 3);
+    std::string error;
+    ASSERT_TRUE(RenderToPNG(*g.engine, folder + "/refining-machine-modes.png", error)) << error;
   }
   // The pocket dimension, reached the way a player reaches it.
   Game g = Started(5);

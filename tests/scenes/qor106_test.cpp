@@ -153,7 +153,9 @@ TEST(PDExit, ShowsTheMinigameViewAndEachOutcomeComesAboutAThirdOfTheTime) {
     exit.OnTriggerEnter2D(*s.player->Get<Collider2D>());
     const SceneRig::Outcome out = s.Take();
     ++seen[out];
-    if (out == SceneRig::Started) ASSERT_EQ(s.gm().SpawnPrefabNS, again);
+    if (out == SceneRig::Started) {
+      ASSERT_EQ(s.gm().SpawnPrefabNS, again);
+    }
     s.engine().Destroy(&o);
   }
   EXPECT_EQ(seen[SceneRig::None], 0);
