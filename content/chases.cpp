@@ -203,13 +203,15 @@ TemplateRef Qor173Chase() {
   static const TemplateRef t = MakeTemplate("Qor173Chase", [](Object& root) {
     Room r = minigame::Build(root, "chase_floor", kStart, kHint173);
     Exit(r, true);
-    // Two rows of five: each point meets its row neighbours and the one
-    // across. Ids: column * 2 + row.
+    // Two rows of five along the walls: each point meets its row neighbours
+    // and the one across. The middle of the room lies more than 2.8 from
+    // every point, so only a player who goes for the pickups near the rows
+    // risks a blink. Ids: column * 2 + row.
     std::vector<Vec2> at;
     std::vector<std::vector<int>> ways;
     for (int c = 0; c < 5; ++c)
       for (int row = 0; row < 2; ++row) {
-        at.push_back({-8.0f + 4 * float(c), row == 0 ? -2.5f : 2.5f});
+        at.push_back({-8.0f + 4 * float(c), row == 0 ? -3.1f : 3.1f});
         std::vector<int> w;
         if (c > 0) w.push_back((c - 1) * 2 + row);
         if (c < 4) w.push_back((c + 1) * 2 + row);
@@ -218,7 +220,7 @@ TemplateRef Qor173Chase() {
       }
     Object& graph = Graph(root, at, ways);
     Object& statue = root.engine().Create(kQor173, &root);
-    statue.localPosition = InUnits(4, 2.5f);
+    statue.localPosition = InUnits(4, 3.1f);
     Object& look = Figure(statue, "Look", "chase_qor173", {}, {1.1f, 1.6f}, 28);
     minigame::Hat(look, "qor173", {0, 0.72f}, {0.9f, 0.4f});
     statue.Add<AudioSource>();

@@ -101,7 +101,7 @@ TemplateRef MedicalRoom() {
     GetManager& bridge = Frame(root, "bg_lab", kMedicalPrompt);
     auto& room = Searchable<MedicalRoomController>(root, bridge, "medroom_cabinet", {250, 330});
     // The medkit behind the cabinet's glass, shown when the room opens.
-    Object& medkit = kit::Sprite(root, "Medkit", "item_19", {130, 60}, {100, 100}, 21);
+    Object& medkit = kit::Sprite(root, "Medkit", "item_19", {130, -50}, {100, 100}, 21);
     medkit.SetActive(false);
     room.itemInScene = medkit.ref();
   });

@@ -132,6 +132,36 @@ TEST(Scenarios, TheNavigatorIsFoundCarriedAndItsSceneChosen) {
   EXPECT_EQ(g.scene()->name, chosen->name);
 }
 
+// Every new scene can be played through by hand: the chases walked to
+// their exits past their stalkers, the eyes opened, the rooms searched, the
+// machine fed and its result taken.
+TEST(Scenarios, EveryNewSceneCanBePlayedThrough) {
+  struct Case {
+    const char* scene;
+    bool pool1;
+  };
+  const Case cases[] = {{"Qor106Chase", false}, {"Qor049Chase", false},     {"Qor173Chase", false},
+                        {"EyesScene", false},   {"RefiningMachine", false}, {"ItemRoom", true},
+                        {"MedicalRoom", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    Game g = Started(4);
+    g.inventory().GiveItem(5);
+    test::ClaimGift(g);
+    if (c.pool1) {
+      g.gm().StartSceneNS(g.Pool1Named(c.scene));
+      ASSERT_TRUE(g.NextSceneWithin(60 * 8));
+    } else {
+      NextUnique(g, c.scene);
+    }
+    Object* scene = g.scene();
+    test::PlayScene(g, *scene);
+    ASSERT_TRUE(g.NextSceneWithin(60 * 20)) << "stuck; dead: " << g.gm().IsDead;
+    EXPECT_FALSE(g.gm().IsDead);
+    EXPECT_NE(g.scene(), scene);
+  }
+}
+
 // Each new scene as the player first sees it, kept where FR_SCREENS_DIR
 // says; the qor-173 chase in Russian and the machine in Chinese.
 TEST(Screens, MinigamesItemRoomsAndTheRefiningMachine) {

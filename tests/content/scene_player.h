@@ -24,8 +24,9 @@ namespace fr::test {
 
 // Walks the figure of the minigame on show to `goal` (world position)
 // along a grid path clear of solid colliders, steering the joystick with
-// the pointer. Returns false if no path was found or time ran out.
-inline bool WalkTo(const Game& g, Object& scene, Vec3 goal, int maxFrames = 60 * 20) {
+// the pointer, keeping away from a stalker that comes near. Returns false if
+// no path was found or time ran out.
+inline bool WalkTo(const Game& g, Object& scene, Vec3 goal, int maxFrames = 60 * 20, bool avoid = true) {
   Object* player = scene.Find(minigame::kPlayer);
   Object* stickObj = scene.Find(std::string("MinigameCanvas/") + minigame::kJoystick);
   if (!player || !stickObj) return false;
@@ -100,7 +101,18 @@ inline bool WalkTo(const Game& g, Object& scene, Vec3 goal, int maxFrames = 60 *
     Vec2 d = path[next] - me;
     if (next + 1 == path.size()) d = Vec2{goal.x / kMinigameUnit, goal.y / kMinigameUnit} - me;
     const float len = d.Length();
-    const Vec2 dir = len > 1e-4f ? d * (1.0f / len) : Vec2{};
+    Vec2 dir = len > 1e-4f ? d * (1.0f / len) : Vec2{};
+    // A stalker that comes close is given a wide berth: away from it
+    // first, on toward the goal as it falls behind.
+    if (Object* q = scene.Find(chases::kQor049); q && avoid) {
+      const Vec3 qp = q->position();
+      const Vec2 away{(at.x - qp.x) / kMinigameUnit, (at.y - qp.y) / kMinigameUnit};
+      const float far = away.Length();
+      if (far < 3.4f && far > 1e-4f) {
+        const Vec2 flee = away * (1.0f / far) * ((3.4f - far) * 2.0f) + dir;
+        dir = flee * (1.0f / std::max(flee.Length(), 1e-4f));
+      }
+    }
     g.engine->PointerMove(stick + dir * 100.0f);
     g.Frames(1);
   }
