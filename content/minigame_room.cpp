@@ -6,6 +6,7 @@
 #include "player/player_controller.h"
 #include "run/get_manager.h"
 #include "scenes/minigame_units.h"
+#include "scenes/stalker_navigation.h"
 
 namespace fr::minigame {
 
@@ -73,6 +74,7 @@ Room Build(Object& root, std::string_view floor, Vec2 start, const kit::Texts& h
   Room r;
   r.root = &root;
   root.Add<AudioSource>();
+  root.Add<MinigameNavigation>();
   // The camera shows the room through its zoom; the floor fills the view.
   kit::Sprite(root, "Floor", floor, {0, 0}, {kDesignWidth / 1.25f, kDesignHeight / 1.25f}, -100)
       .Get<Image>()

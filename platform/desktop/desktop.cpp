@@ -337,6 +337,9 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
           // mid-drag), or the game would think it still held.
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine.pointerHeld())
             engine.PointerUp(engine.pointerPosition());
+          // Nor a walking key: its release goes to the other window.
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) engine.SetKeyHeld(k, false);
           break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
