@@ -4,6 +4,7 @@
 
 #include "items/inventory_controller.h"
 #include "items/item_helpers.h"
+#include "items/item_ids.h"
 #include "run/game_manager.h"
 #include "run/get_manager.h"
 #include "run/keys.h"
@@ -13,13 +14,11 @@ namespace fr {
 namespace {
 
 constexpr float kPickupVolume = 0.5f;
-constexpr int kMedkit = 19;
-constexpr int kCodeNote = 28;
 constexpr int kSearchTicks = 50;
 constexpr int kLeaveTicks = -200;
-// One draw in 100: item room rolls from here on find nothing.
+// Item room rolls (0..99) from here on find nothing.
 constexpr int kNothingFrom = 70;
-// The code note appears on rolls from here on.
+// The code note appears on rolls (0..99) from here on.
 constexpr int kCodeFrom = 51;
 // Counted scene ends before the next random pickup.
 constexpr int kItemScenes = 5;
@@ -91,7 +90,7 @@ void CodeSpawn::Start() {
   if (prefs.GetInt(keys::kCode) != 0) return;
   prefs.SetInt(keys::kCode, 1);
   inventory = FindInventory(engine());
-  if (!PosToSpawn.empty()) Spawn(engine().random().Range(0, int(PosToSpawn.size()) - 1), kCodeNote);
+  if (!PosToSpawn.empty()) Spawn(engine().random().Range(0, int(PosToSpawn.size()) - 1), items::kCodeNote);
   ResetToItem();
 }
 
@@ -142,7 +141,7 @@ void MedicalRoomController::Start() {
 
 void MedicalRoomController::Resolve() {
   items::PlayOnce(gameObject(), audioSource, ItemPickUP, kPickupVolume);
-  if (inventory) inventory->GiveItem(kMedkit);
+  if (inventory) inventory->GiveItem(items::kMedicalKit);
 }
 
 }  // namespace fr
