@@ -3,6 +3,9 @@
 #include "content/puzzles.h"
 #include "content/facility_scenes.h"
 #include "content/maintenance_rooms.h"
+#include "content/chases.h"
+#include "content/item_rooms.h"
+#include "content/refining.h"
 
 #include "items/interact.h"
 #include "items/inventory_controller.h"
@@ -326,6 +329,9 @@ std::vector<TemplateRef> Pool1() {
       puzzles::CodeDoor(),
       puzzles::CardReader(),
       puzzles::WireBox(),
+      // Where items are found.
+      item_rooms::ItemRoom(),
+      item_rooms::MedicalRoom(),
   };
 }
 
@@ -339,10 +345,20 @@ std::vector<TemplateRef> Pool2() {
                     kElevatorPrompt, "success")),
       facility::RemoteDoorControl(),
       facility::SecureMinigame(),
+      // The minigames, each shown once per level load.
+      chases::Qor106Chase(),
+      chases::Qor106Drag(),
+      chases::Qor049Chase(),
+      chases::Qor173Chase(),
+      chases::EyesScene(),
+      refining::RefiningMachine(),
   };
 }
 
-std::vector<int> Pool2Kinds() { return {0, 0, 0, GameManager::kMinigame}; }
+std::vector<int> Pool2Kinds() {
+  const int mg = GameManager::kMinigame;
+  return {0, 0, 0, mg, mg, mg, mg, mg, mg, 0};
+}
 
 std::vector<NavigatorOffer> NavigatorOffers(const std::vector<TemplateRef>& pool2) {
   static const Texts lab = {"Through the dark lab",   "Через тёмную лабораторию", "Przez ciemne laboratorium",

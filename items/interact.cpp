@@ -21,14 +21,6 @@ void Interact::Awake() {
   inventory = RefOf<inventoryController>(engine().Find("InventoryObj").get());
 }
 
-void Interact::Update() {
-  // An icon hidden while it lies over the target sends no exit: the gift's
-  // icon goes with the gift panel when the target consumes the gift. Left
-  // alone, the target would stay lit and keep judging the next item as
-  // fitting.
-  if (OnTrigger && !(item && item->gameObject().activeInHierarchy())) Leave();
-}
-
 void Interact::OnTriggerEnter2D(Collider2D& other) {
   if (other.gameObject().tag != "Item") return;
   ItemDrag* drag = other.gameObject().Get<ItemDrag>();

@@ -44,7 +44,6 @@ class Interact : public Behaviour {
   Ref<AudioSource> audioSource;
 
   void Awake() override;
-  void Update() override;
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnTriggerExit2D(Collider2D& other) override;
 

@@ -144,18 +144,6 @@ void ItemDrag::MouseUp() {
   inv.UpdateSlotAnim();
   IsDrag = false;
   ReturnToRest();
-
-  // The icon has left whatever it lay over. An exit normally follows at the
-  // next physics step, but a collider hidden or removed meanwhile sends none:
-  // the garbage form hides as the drag ends, a machine hides its target when
-  // it takes the item, the gift panel hides with this very icon when the gift
-  // is claimed. Kept, the flags would make a later release over nothing act
-  // on that vanished object (discard the item, claim the gift into a slot).
-  if (IsGarbage && inv.GarbageAnim) inv.GarbageAnim->SetBool("IsGarbage", false);
-  OnTrigger = false;
-  IsInteract = false;
-  IsGarbage = false;
-  colObj = nullptr;
 }
 
 void ItemDrag::ReturnToRest() {

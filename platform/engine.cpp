@@ -286,16 +286,66 @@ void Engine::FixedTick() {
 }
 
 void Engine::SyncColliders() {
+  std::vector<Collider2D*> leaving;
   for (Collider2D* c : colliders_) {
     if (!c) continue;
-    const bool want = c->gameObject().activeInHierarchy();
+    const bool want = c->enabled && c->gameObject().activeInHierarchy();
     if (want == c->inWorld) continue;
-    c->inWorld = want;
-    if (want)
+    if (want) {
+      c->inWorld = true;
       services_.physics->Add(*c);
-    else
-      services_.physics->Remove(*c);
+    } else {
+      leaving.push_back(c);
+    }
   }
+  LeaveWorld(leaving);
+}
+
+void Engine::LeaveWorld(const std::vector<Collider2D*>& leaving) {
+  if (leaving.empty() || !services_.physics) return;
+  struct Pair {
+    Collider2D* gone;
+    Collider2D* other;
+  };
+  std::vector<Pair> pairs;
+  std::vector<Collider2D*> touching;
+  for (Collider2D* c : leaving) {
+    if (!c->inWorld) continue;
+    touching.clear();
+    services_.physics->TouchingExits(*c, touching);
+    for (Collider2D* o : touching) {
+      // Two that leave together: the pair is told once, from the first.
+      const bool seen = std::any_of(pairs.begin(), pairs.end(), [&](const Pair& p) {
+        return (p.gone == o && p.other == c) || (p.gone == c && p.other == o);
+      });
+      if (!seen) pairs.push_back({c, o});
+    }
+  }
+  for (Collider2D* c : leaving) {
+    if (!c->inWorld) continue;
+    c->inWorld = false;
+    services_.physics->Remove(*c);
+  }
+  // Told after every removal, so a callback never sees a half-gone set. A
+  // thing that stopped touching because it left is told too: it may keep
+  // what it touched in its state and be shown again later.
+  auto tell = [](Collider2D* self, Collider2D* other) {
+    Object& o = self->gameObject();
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+      if (b && b->started_) b->OnTriggerExit2D(*other);
+    }
+  };
+  for (const Pair& p : pairs) {
+    tell(p.other, p.gone);
+    tell(p.gone, p.other);
+  }
+}
+
+void Engine::CollectInWorld(Object& o, std::vector<Collider2D*>& out) const {
+  for (auto& c : o.children_) CollectInWorld(*c, out);
+  for (auto& c : o.components_)
+    if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->inWorld) out.push_back(col);
 }
 
 void Engine::DispatchContact(const Contact& c) {
@@ -318,9 +368,14 @@ void Engine::DispatchContact(const Contact& c) {
 }
 
 void Engine::FinishFrame() {
-  if (!removals_.empty()) {
+  // An exit told to what stays may remove more; a few rounds settle it.
+  for (int round = 0; round < 8 && !removals_.empty(); ++round) {
     std::vector<Obj> now;
     now.swap(removals_);
+    std::vector<Collider2D*> leaving;
+    for (auto& r : now)
+      if (Object* o = r.get()) CollectInWorld(*o, leaving);
+    LeaveWorld(leaving);
     for (auto& r : now)
       if (Object* o = r.get()) RemoveNow(*o);
     Compact(behaviours_);

@@ -42,6 +42,9 @@ class Host {
   virtual void OpenURL(const std::string& url) = 0;
 };
 
+// The keys a desktop player walks with; arrows and W, A, S, D both map here.
+enum class Key { Left, Right, Up, Down };
+
 // A recipe that builds an object tree under `root`.
 struct Template {
   std::string name;
@@ -132,6 +135,9 @@ class Engine {
   void Tap(Vec2 p);
   Vec2 pointerPosition() const { return pointer_; }
   bool pointerHeld() const { return held_; }
+  // Walking keys held down (the desktop backend sets them; tests may too).
+  void SetKeyHeld(Key k, bool held) { keys_[int(k)] = held; }
+  bool KeyHeld(Key k) const { return keys_[int(k)]; }
   // The world point under a canvas point, through the active camera.
   Vec3 CanvasToWorld(Vec2 p) const;
 
@@ -151,6 +157,10 @@ class Engine {
   void RemoveNow(Object& o);
   void UnregisterTree(Object& o);
   void SyncColliders();
+  // Takes colliders out of the physics world; each collider still in the
+  // world that touched one gets its exit, and so does the one that left.
+  void LeaveWorld(const std::vector<Collider2D*>& leaving);
+  void CollectInWorld(Object& o, std::vector<Collider2D*>& out) const;
   Object* HitTest(Vec2 canvas) const;
   void SendPointer(int kind, Object* target, const PointerEvent& e);
 
@@ -190,6 +200,7 @@ class Engine {
   std::vector<PointerInput> input_;
   Vec2 pointer_;
   bool held_ = false, dragging_ = false;
+  bool keys_[4] = {};
   Vec2 pressAt_, lastAt_;
   Obj pressed_;
 };

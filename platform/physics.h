@@ -20,6 +20,8 @@ class Collider2D : public Component {
   Vec2 offset;
   bool isTrigger = false;
   bool is3D = false;
+  // A collider turned off leaves the world as if its object were hidden.
+  bool enabled = true;
 
   // Owned by the physics backend while the collider is in its world.
   void* backendData = nullptr;
@@ -63,13 +65,18 @@ struct Contact {
 };
 
 // What the engine needs of a physics library. The engine adds a collider
-// when its object becomes active in the scene and removes it when the object
-// is hidden or removed (no exit is reported for a removed collider).
+// when its object becomes active in the scene (and the collider is enabled)
+// and removes it when the object is hidden or removed or the collider turned
+// off. Before it removes one it asks what touches it: the engine itself then
+// tells both sides of each such pair their exit, so Remove reports none.
 class PhysicsBackend {
  public:
   virtual ~PhysicsBackend() = default;
   virtual void Add(Collider2D& c) = 0;
   virtual void Remove(Collider2D& c) = 0;
+  // Appends the colliders in the world that touch `c` in a pair that would
+  // report an exit (one of the two is a 2D trigger).
+  virtual void TouchingExits(const Collider2D& /*c*/, std::vector<Collider2D*>& /*out*/) {}
   // Moves body-less colliders to their objects' transforms, moves bodies by
   // their velocity for dt seconds, writes body positions and velocities
   // back, and appends the contacts that began or ended, each once.

@@ -212,8 +212,8 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
     Body* b = f->body;
     // What rested against it may now fall or move on.
     WakeTouching(b->body);
-    // Box2D ends the touching contacts of what it destroys; a removed
-    // collider reports no exit, so those are not recorded.
+    // Box2D ends the touching contacts of what it destroys; the engine
+    // has already told those exits (TouchingExits), so they are not recorded.
     muted_ = true;
     if (b->fixtures.size() == 1) {
       world_.DestroyBody(b->body);
@@ -229,6 +229,29 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
     b->fixtures.pop_back();
     b->minExtent = b->fixtures.empty() ? 0 : MinExtent(*b);
     ApplyType(*b);
+  }
+
+  void TouchingExits(const Collider2D& c, std::vector<Collider2D*>& out) override {
+    const auto* f = static_cast<const Fixture*>(c.backendData);
+    if (!f) return;
+    const std::size_t from = out.size();
+    auto note = [&](b2Fixture* self, b2Fixture* other) {
+      if (self != f->fixture || (!self->IsSensor() && !other->IsSensor())) return;
+      Collider2D* o = ColliderOf(other);
+      if (c.is3D && o->is3D) return;  // 3D triggers report entering only
+      if (std::find(out.begin() + std::ptrdiff_t(from), out.end(), o) == out.end()) out.push_back(o);
+    };
+    for (b2ContactEdge* e = f->body->body->GetContactList(); e; e = e->next) {
+      b2Contact* k = e->contact;
+      if (!k->IsTouching()) continue;
+      note(k->GetFixtureA(), k->GetFixtureB());
+      note(k->GetFixtureB(), k->GetFixtureA());
+    }
+    // Pairs dropped by a change of body type still touch until proven otherwise.
+    for (const TouchingPair& t : touching_) {
+      note(t.a, t.b);
+      note(t.b, t.a);
+    }
   }
 
   void Step(float dt, std::vector<Contact>& out) override {

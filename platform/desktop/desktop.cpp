@@ -249,6 +249,30 @@ bool Open(Window& w, const DesktopOptions& options, std::string& error) {
   return w.draw != nullptr;
 }
 
+// The arrow keys and W, A, S, D walk; on-screen joysticks read them.
+void WalkKey(Engine& engine, SDL_Keycode key, bool down) {
+  switch (key) {
+    case SDLK_LEFT:
+    case SDLK_a:
+      engine.SetKeyHeld(Key::Left, down);
+      break;
+    case SDLK_RIGHT:
+    case SDLK_d:
+      engine.SetKeyHeld(Key::Right, down);
+      break;
+    case SDLK_UP:
+    case SDLK_w:
+      engine.SetKeyHeld(Key::Up, down);
+      break;
+    case SDLK_DOWN:
+    case SDLK_s:
+      engine.SetKeyHeld(Key::Down, down);
+      break;
+    default:
+      break;
+  }
+}
+
 // A mouse position in window coordinates -> canvas coordinates. The window
 // and its drawable can differ in size on high-density screens.
 Vec2 MouseToCanvas(const Window& w, int mx, int my) {
@@ -293,6 +317,10 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
             const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
           }
+          WalkKey(engine, e.key.keysym.sym, true);
+          break;
+        case SDL_KEYUP:
+          WalkKey(engine, e.key.keysym.sym, false);
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT)
@@ -309,6 +337,9 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
           // mid-drag), or the game would think it still held.
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine.pointerHeld())
             engine.PointerUp(engine.pointerPosition());
+          // Nor a walking key: its release goes to the other window.
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) engine.SetKeyHeld(k, false);
           break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:

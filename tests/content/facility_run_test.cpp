@@ -15,6 +15,9 @@
 #include "scenes/card_swipe.h"
 #include "scenes/code_door.h"
 #include "scenes/controll096.h"
+#include "scenes/controll173.h"
+#include "items/item_sources.h"
+#include "items/up_machine_controller.h"
 #include "scenes/controll409.h"
 #include "scenes/corridor_controller.h"
 #include "scenes/goven_controller.h"
@@ -76,6 +79,15 @@ const std::map<std::string, std::function<bool(Object&)>>& Rules() {
       {"SecureMinigame", [](Object& s) { return Apart(s, "Subject", "Beacon") < 100; }},
       {"BreakScene",
        [](Object& s) { return s.engine().prefs().GetInt(keys::kGameStarted) == keys::kPastCheckpoint; }},
+      // The item rooms, the refining machine and the minigames.
+      {"ItemRoom", [](Object& s) { return Of<ItemRoomController>(s).timer >= -5; }},
+      {"MedicalRoom", [](Object& s) { return Of<MedicalRoomController>(s).timer >= -5; }},
+      {"RefiningMachine",
+       [](Object& s) { return Of<upMachineController>(s).timer >= 700; }},
+      {"EyesScene", [](Object& s) { return Of<controll173>(s).opened; }},
+      {"Qor106Chase", [](Object& s) { return Apart(s, "Player", "Exit") < 3 * kMinigameUnit; }},
+      {"Qor049Chase", [](Object& s) { return Apart(s, "Player", "Exit") < 3 * kMinigameUnit; }},
+      {"Qor173Chase", [](Object& s) { return Apart(s, "Player", "Exit") < 3 * kMinigameUnit; }},
       // The access puzzles and qor-079's terminal.
       {"CodeDoor", [](Object& s) { return Of<CodeDoor_Controller>(s).codeWritten; }},
       {"CardReader", [](Object& s) { return Of<CardSwipe>(s).isEnd; }},

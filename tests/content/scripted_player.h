@@ -17,6 +17,7 @@
 #include "scenes/energy_controller.h"
 #include "scenes/gas_controller.h"
 #include "tests/content/game_fixture.h"
+#include "tests/content/scene_player.h"
 #include "tests/content/story_player.h"
 
 namespace fr::test {
@@ -31,7 +32,9 @@ class ScriptedPlayer {
     if (!s) return false;
     const std::string name = s->name;
     if (!Timed(name)) Treat();
+    // A scene that runs by itself may have ended during the treatment.
     s = g.scene();
+    if (!s || s->name != name) return s || g.NextSceneWithin(60 * 25);
     // A handle that reads empty once the scene is gone.
     const Obj scene = s->ref();
     auto tap = [&](const char* what) {
@@ -79,6 +82,9 @@ class ScriptedPlayer {
       g.TapOn(*s->Find("FollowStory"));
     } else if (PlayScene(g)) {
       // A puzzle, a gate or the terminal: played by the story's player.
+    } else if (FindsItsOwnWay(*s)) {
+      // An item room, the refining machine or a minigame.
+      PlayScene(g, *s);
     } else if (Object* prop = s->Find(rooms::kProp); prop && prop->tag != "Interact") {
       g.TapOn(*prop);
     }

@@ -136,8 +136,9 @@ TEST(Interact, LightsWhileAnItemIsOverItAndShowsARefusal) {
   EXPECT_EQ(h.table(), kStart);
 }
 
-// A collider that is hidden or removed ends its contacts without an exit.
-TEST(ItemDrag, ContactsThatEndWithoutAnExitAreForgotten) {
+// Things that vanish from under an icon (hidden, or the icon itself hidden)
+// end their contacts through the exit the engine tells them.
+TEST(ItemDrag, ContactsEndedByAHiddenColliderAreForgotten) {
   {
     SCOPED_TRACE("the machine hides its target when it takes the item");
     HudSetup setup;

@@ -1,6 +1,6 @@
 // Contacts and bodies through the real engine on the Box2D backend: triggers
 // that meet once, walls that stop a walking body, 2D and 3D layers, and
-// objects hidden or removed while touching.
+// objects hidden, removed or turned off while touching.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -387,7 +387,7 @@ TEST(Layers, WhoMeetsWhom) {
       {"2D mover, 3D still", false, true, Case::Nothing, {}},
       {"3D mover, 2D still", true, false, Case::Nothing, {}},
       {"hidden before", false, false, Case::HideBefore, {}},
-      {"hidden while touching", false, false, Case::HideWhileTouching, {"enter:still"}},
+      {"hidden while touching", false, false, Case::HideWhileTouching, {"enter:still", "exit:still"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -420,7 +420,7 @@ class Collector : public Recorder {
   }
 };
 
-TEST(Removal, RemovingATouchingObjectReportsNoExit) {
+TEST(Removal, RemovingATouchingObjectTellsBothSidesTheirExitOnce) {
   World w;
   Object& player = w.Make("player", {0, 0});
   player.Add<BoxCollider2D>(Vec2{40, 40}, true);
@@ -439,13 +439,70 @@ TEST(Removal, RemovingATouchingObjectReportsNoExit) {
   bug.Add<Rigidbody2D>().velocity = {0, 5};
   w.Frames(10);
   std::sort(seen.begin(), seen.end());
-  EXPECT_EQ(seen, (Seen{"enter:bug", "enter:coin", "enter:coin"}));
-  EXPECT_EQ(coinSeen, (Seen{"enter:player", "enter:player"}));
+  EXPECT_EQ(seen, (Seen{"enter:bug", "enter:coin", "enter:coin", "exit:bug", "exit:coin", "exit:coin"}));
+  EXPECT_EQ(coinSeen, (Seen{"enter:player", "enter:player", "exit:player", "exit:player"}));
   EXPECT_FALSE(w.engine.Find("coin"));
   EXPECT_FALSE(w.engine.Find("bug"));
   player.localPosition.x = 500;
   w.Frames(10);
-  EXPECT_EQ(seen.size(), 3u);  // no exit from what was removed
+  EXPECT_EQ(seen.size(), 6u);  // nothing more once they are gone
+}
+
+// Hidden, removed, or turned off while touching: what stays gets one exit,
+// and nothing is told twice, not when the thing that left is then removed
+// or shown again elsewhere, nor when both sides leave together.
+TEST(Removal, WhatLeavesTheWorldEndsItsContactsOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(World&, Object& zone, Object& icon)> leave;
+    std::function<void(World&, Object& zone, Object& icon)> after;
+  };
+  auto hide = [](World&, Object& zone, Object&) { zone.SetActive(false); };
+  auto removeZone = [](World& w, Object& zone, Object&) { w.engine.Destroy(&zone); };
+  auto turnOff = [](World&, Object& zone, Object&) { zone.Get<Collider2D>()->enabled = false; };
+  auto nothing = [](World&, Object&, Object&) {};
+  const Case cases[] = {
+      {"hidden", hide, nothing},
+      {"hidden, then removed", hide, removeZone},
+      {"hidden, then shown away from it",
+       hide,
+       [](World&, Object& zone, Object&) {
+         zone.localPosition.x = 600;
+         zone.SetActive(true);
+       }},
+      {"removed", removeZone, nothing},
+      {"turned off", turnOff, nothing},
+      {"turned off, then hidden", turnOff, hide},
+      {"removed with its parent", [](World& w, Object& zone, Object&) { w.engine.Destroy(zone.parent()); },
+       nothing},
+      {"both removed together",
+       [](World& w, Object& zone, Object& icon) {
+         w.engine.Destroy(&zone);
+         w.engine.Destroy(&icon);
+       },
+       nothing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Object& holder = w.Make("holder", {0, 0});
+    Object& zone = w.Make("zone", {0, 0}, &holder);
+    zone.Add<BoxCollider2D>(Vec2{100, 100}, true);
+    Seen zoneSeen;
+    zone.Add<Recorder>(&zoneSeen);
+    Object& icon = w.Make("icon", {0, 0});
+    icon.Add<BoxCollider2D>(Vec2{40, 40});
+    Seen iconSeen;
+    icon.Add<Recorder>(&iconSeen);
+    w.Frames(3);
+    ASSERT_EQ(iconSeen, (Seen{"enter:zone"}));
+    c.leave(w, zone, icon);
+    w.Frames(3);
+    c.after(w, zone, icon);
+    w.Frames(3);
+    EXPECT_EQ(iconSeen, (Seen{"enter:zone", "exit:zone"}));
+    EXPECT_EQ(zoneSeen, (Seen{"enter:icon", "exit:icon"}));
+  }
 }
 
 }  // namespace
