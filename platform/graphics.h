@@ -81,6 +81,14 @@ class PointerHandler : public Component {
   Vec2 size{0, 0};  // hit size when the object has no Graphic
 };
 
+enum class Key { Back };
+
+// Hears the device's keys while its object is active in the scene.
+class KeyHandler : public Component {
+ public:
+  std::function<void()> onBack;
+};
+
 // A button takes a click (press and release on it) and calls its actions.
 class Button : public Component {
  public:

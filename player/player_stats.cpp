@@ -5,6 +5,7 @@
 #include "lang/language.h"
 #include "run/game_manager.h"
 #include "run/keys.h"
+#include "run/stored_values.h"
 
 namespace fr {
 
@@ -127,9 +128,9 @@ void PlayerStats::Save_Stats() {
 
 void PlayerStats::Load_Stats() {
   Prefs& p = engine().prefs();
-  BloodStatus = p.GetFloat(keys::kBloodStatus);
-  ColdStatus = p.GetFloat(keys::kColdStatus);
-  NuclearStatus = p.GetFloat(keys::kNuclearStatus);
+  BloodStatus = ReadStatus(engine(), keys::kBloodStatus);
+  ColdStatus = ReadStatus(engine(), keys::kColdStatus);
+  NuclearStatus = ReadStatus(engine(), keys::kNuclearStatus);
   MaxBlood = p.GetFloat(keys::kMaxBlood);
   MaxCold = p.GetFloat(keys::kMaxCold);
   MaxNuclear = p.GetFloat(keys::kMaxNuclear);
