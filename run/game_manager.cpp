@@ -172,7 +172,11 @@ bool GameManager::IsAnyRepeat(const TemplateRef& obj) const {
 
 void GameManager::SpawnScene() {
   isNaved = false;
-  waiting_ = false;
+  if (waiting_) {
+    // The wait is over: the cover that stayed up opens on the new scene.
+    waiting_ = false;
+    SetInter(false);
+  }
   switch (CurrentType) {
     case 3:
       pickedPool_ = 0;
