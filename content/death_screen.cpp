@@ -43,6 +43,34 @@ const kit::Texts kDecline = {"No, thanks", "Нет, спасибо", "Nie, dzię
 const kit::Texts kPaused = {"Paused", "Пауза", "Pauza", "已暂停", "Pause", "Pause", "Pausa", "Pausa", "Pausado"};
 const kit::Texts kResume = {"Resume",    "Продолжить", "Wznów",    "继续",     "Weiter",
                             "Reprendre", "Riprendi",   "Reanudar", "Continuar"};
+// What killed the player: the afflictions by name, the deadly scenes by
+// their template's name. A scene family that kills adds its line here.
+struct Cause {
+  const char* key;
+  kit::Texts texts;
+};
+const Cause kCauses[] = {
+    {"bleeding",
+     {"You bled to death", "Вы истекли кровью", "Wykrwawiłeś się", "你失血过多而死", "Du bist verblutet",
+      "Vous vous êtes vidé de votre sang", "Sei morto dissanguato", "Te desangraste", "Você sangrou até a morte"}},
+    {"illness",
+     {"The illness took you", "Болезнь взяла своё", "Choroba cię pokonała", "你死于疾病", "Die Krankheit hat dich geholt",
+      "La maladie vous a emporté", "La malattia ti ha portato via", "La enfermedad acabó contigo",
+      "A doença levou você"}},
+    {"radiation",
+     {"Radiation sickness", "Лучевая болезнь", "Choroba popromienna", "辐射病", "Strahlenkrankheit",
+      "Mal des rayons", "Malattia da radiazioni", "Enfermedad por radiación", "Doença da radiação"}},
+    {"LaserGrid",
+     {"Cut down by the laser grid", "Разрезан лазерной сеткой", "Przecięty przez siatkę laserów", "被激光网切开",
+      "Vom Lasergitter zerschnitten", "Découpé par la grille laser", "Tagliato dalla griglia laser",
+      "Cortado por la rejilla láser", "Cortado pela grade de laser"}},
+    {"Press",
+     {"Crushed by the press", "Раздавлен прессом", "Zmiażdżony przez prasę", "被压力机压碎", "Von der Presse zerquetscht",
+      "Écrasé par la presse", "Schiacciato dalla pressa", "Aplastado por la prensa", "Esmagado pela prensa"}},
+};
+const kit::Texts kUnknownCause = {"Lost in the facility",   "Сгинул в комплексе",          "Zaginął w ośrodku",
+                                  "消失在设施中",           "In der Anlage verschollen",   "Perdu dans le complexe",
+                                  "Perso nella struttura",  "Perdido en las instalaciones", "Perdido nas instalações"};
 const kit::Texts kQuit = {"Quit", "Выйти", "Wyjdź", "退出", "Beenden", "Quitter", "Esci", "Salir", "Sair"};
 
 }  // namespace
@@ -78,18 +106,22 @@ Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
   screen.Add<Button>();  // nothing of the game under it takes a tap
   auto& die = screen.Add<DieEffects>();
   Ref<DieEffects> self = die.ref(&die);
-  kit::Sprite(screen, "Skull", "skull", {0, 230}, {140, 140});
-  kit::Label(screen, "Title", kTitle, {0, 120}, {900, 76}, 52, kit::kDanger);
-  kit::Sprite(screen, "Coin", "menu_coin", {-210, 45}, {52, 52});
-  Object& tallyName = kit::Label(screen, "TallyName", kTally, {-20, 45}, {320, 52}, 30, kit::kInk);
+  kit::Sprite(screen, "Skull", "skull", {0, 250}, {130, 130});
+  kit::Label(screen, "Title", kTitle, {0, 145}, {900, 72}, 50, kit::kDanger);
+  Object& cause = kit::FixedLabel(screen, "Cause", "", {0, 85}, {900, 46}, 30, {0.9f, 0.75f, 0.7f, 1});
+  die.causeText = RefOf<Text>(&cause);
+  for (const Cause& c : kCauses) die.causeTexts[c.key] = c.texts;
+  die.unknownCause = kUnknownCause;
+  kit::Sprite(screen, "Coin", "menu_coin", {-200, 25}, {50, 50});
+  Object& tallyName = kit::Label(screen, "TallyName", kTally, {0, 25}, {320, 50}, 30, kit::kInk);
   tallyName.Get<Text>()->align = Align::Left;
-  tallyName.localPosition = {-10, 45, 0};
-  Object& tally = kit::FixedLabel(screen, "Tally", "0", {210, 45}, {120, 56}, 38, kit::kAmber);
+  tallyName.localPosition = {-10, 25, 0};
+  Object& tally = kit::FixedLabel(screen, "Tally", "0", {190, 25}, {100, 56}, 38, kit::kAmber);
   die.rewardText = RefOf<Text>(&tally);
 
   // The offer: only past a checkpoint, and only sometimes (the death screen
   // decides); an ad brings the run back to its break scene.
-  Object& offer = kit::Sprite(screen, death::kOffer, "ui_panel", {0, -85}, {760, 190});
+  Object& offer = kit::Sprite(screen, death::kOffer, "ui_panel", {0, -110}, {760, 190});
   kit::Label(offer, "Text", kOfferText, {0, 42}, {700, 60}, 30, kit::kInk);
   kit::TextButton(offer, "Watch", kWatch, {-150, -40}, {260, 80}, [self] {
     if (self) self->goAds();
@@ -102,11 +134,11 @@ Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
   // Both ways on settle the run first (a second settling adds nothing).
   Ref<GameManager> director = gm.ref(&gm);
   Ref<LoadMenu> menu = toMenu.ref(&toMenu);
-  kit::TextButton(screen, "Restart", kAgain, {-190, -260}, {330, 90}, [self, director] {
+  kit::TextButton(screen, "Restart", kAgain, {-190, -275}, {330, 90}, [self, director] {
     if (self) self->Dead_Button();
     if (director) director->Restartcene();
   });
-  kit::TextButton(screen, "ToMenu", kMenu, {190, -260}, {330, 90}, [self, menu] {
+  kit::TextButton(screen, "ToMenu", kMenu, {190, -275}, {330, 90}, [self, menu] {
     if (self) self->Dead_Button();
     if (menu) menu->StartAnim();
   });

@@ -7,20 +7,14 @@
 
 namespace fr {
 
-namespace {
-
-const kit::Texts kTitle = {"Settings",   "Настройки",    "Ustawienia", "设置",        "Einstellungen",
-                           "Paramètres", "Impostazioni", "Ajustes",    "Configurações"};
-const kit::Texts kDone = {"Done", "Готово", "Gotowe", "完成", "Fertig", "Terminé", "Fatto", "Listo", "Pronto"};
-
-}  // namespace
-
 Object& BuildSettingsPanel(Object& canvas, settings_controller& s, Menu_Interfaces& panels) {
   Engine& e = canvas.engine();
   Object& shade = kit::Panel(canvas, menu::kSettings, {0.01f, 0.01f, 0.02f, 0.7f}, {0, 0}, {kDesignWidth, kDesignHeight});
   shade.Add<Button>();
   kit::Sprite(shade, "Plate", "ui_panel", {0, 0}, {900, 560});
-  kit::Label(shade, "Title", kTitle, {0, 225}, {500, 60}, 40, kit::kAmber);
+  // No words in the title and on the done button: the screen re-labels
+  // itself at once in a new language, and these would lag behind.
+  kit::Sprite(shade, "Title", "menu_gear", {0, 228}, {64, 64});
 
   s.languageName = {"English", "Русский", "Polski", "中文", "Deutsch", "Français", "Italiano", "Español", "Português"};
   s.beep = kit::Sound("menu_step");
@@ -39,7 +33,7 @@ Object& BuildSettingsPanel(Object& canvas, settings_controller& s, Menu_Interfac
   };
   for (int k = 0; k < 3; ++k) {
     const RowWidgets& r = rows[k];
-    const float y = 110.0f - 125.0f * float(k);
+    const float y = 130.0f - 122.0f * float(k);
     Object& band = kit::Panel(shade, "Row" + std::to_string(k + 1), {1, 1, 1, 1}, {0, y}, {820, 104});
     band.Get<Image>()->raycastTarget = false;
     *r.background = RefOf<Image>(&band);
@@ -62,24 +56,26 @@ Object& BuildSettingsPanel(Object& canvas, settings_controller& s, Menu_Interfac
     *r.value = RefOf<Text>(&value);
     if (k == 2) {
       // The advertisement row's value opens the consent panel.
-      Object& open = kit::Sprite(band, "Open", "ui_button", {190, 0}, {270, 80}, 30);
+      Object& open = kit::Sprite(band, "Open", "ui_button", {190, 0}, {226, 80}, 30);
       open.Add<Button>().onClick.push_back([self] {
         if (self) self->AdsSettings();
       });
       value.SetParent(&open);
       value.localPosition = {0, 0, 0};
       value.Get<Text>()->color = kit::kAmber;
-      value.Get<Text>()->size = {240, 56};
+      value.Get<Text>()->size = {196, 54};
     }
   }
   // Leaving the settings reloads the menu, so that every label of it shows
   // the language chosen (the screen's own texts follow at once anyway).
   Ref<Menu_Interfaces> panelsRef = panels.ref(&panels);
   Engine* engine = &e;
-  kit::TextButton(shade, "Done", kDone, {0, -225}, {260, 76}, [panelsRef, engine] {
+  Object& done = kit::Sprite(shade, "Done", "ui_button", {0, -218}, {200, 80}, 40);
+  done.Add<Button>().onClick.push_back([panelsRef, engine] {
     if (panelsRef) panelsRef->settingsAction();
     engine->LoadLevel("Menu");
   });
+  kit::Sprite(done, "Check", "ui_check", {0, 0}, {52, 52});
   shade.SetActive(false);
   return shade;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "items/inventory_controller.h"
+#include "lang/language.h"
 #include "run/game_manager.h"
 #include "run/keys.h"
 #include "run/stored_values.h"
@@ -14,6 +15,11 @@ void DieEffects::Dead() {
   if (manager && manager->inventory && manager->inventory->inventoryUI)
     manager->inventory->inventoryUI->SetActive(false);
   if (rewardText) rewardText->text = std::to_string(ReadCoins(engine(), keys::kGetedCoins));
+  if (causeText && manager) {
+    auto it = causeTexts.find(manager->deathCause);
+    const auto& texts = it == causeTexts.end() ? unknownCause : it->second;
+    if (auto t = ChooseEntry(texts, CurrentLanguage(engine().prefs()))) causeText->text = *t;
+  }
   Load();
   if (isLoading) return;
   SettleRun(engine());

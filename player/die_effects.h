@@ -3,6 +3,10 @@
 // into the wallet.
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/engine.h"
 
 namespace fr {
@@ -20,6 +24,11 @@ class DieEffects : public Behaviour {
   bool isLoading = false;
   Ref<Text> rewardText;
   Ref<Ads_controller> ads;
+  // What killed the player, by the director's cause: nine texts each
+  // (content), and the line for a cause the table lacks.
+  Ref<Text> causeText;
+  std::map<std::string, std::vector<std::string>, std::less<>> causeTexts;
+  std::vector<std::string> unknownCause;
 
   void Dead();
   void Load();

@@ -261,6 +261,7 @@ void GameManager::EndScene() {
 }
 
 void GameManager::EndGame() {
+  if (deathCause.empty() && CurrentSceneObject) deathCause = CurrentSceneObject->name;
   Standard();
   engine().Log("Ads must show");
   if (ads) ads->ShowAdsInterstial();
@@ -270,6 +271,7 @@ void GameManager::EndGame() {
   if (DeathUI) DeathUI->SetActive(true);
   IsDead = true;
   if (die) die->Dead();
+  deathCause.clear();
 }
 
 void GameManager::StartSceneNS(const TemplateRef& Scene) {

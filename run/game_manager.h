@@ -65,6 +65,10 @@ class GameManager : public Behaviour {
   // lowers it again, so a later game in the same process runs.
   static bool isEnding;
   Obj DeathUI;
+  // What ended the run, for the death screen: an affliction ("bleeding",
+  // "illness", "radiation") when the condition killed, otherwise the name of
+  // the scene on show.
+  std::string deathCause;
   std::vector<ClipRef> end;
   bool StartingScene = false;
   Ref<inventoryController> inventory;

@@ -238,6 +238,7 @@ TEST(MenuScreens, TheMenuSettingsInNineLanguagesShopConsentDeathAndATestAd) {
   for (int l : {0, 1}) {
     Player p(7);
     p.prefs().SetInt(keys::kGdpr, 1);
+    p.prefs().SetInt(keys::kFirstLaunch, 1);
     p.prefs().SetInt(keys::kLanguageID, l);
     p.prefs().SetInt(keys::kCoins, 35);
     p.prefs().SetInt("classD1", 1);
