@@ -39,7 +39,6 @@ void StoryManager::Load_StoryManager() {
 void StoryManager::Ending() {
   if (edObject) edObject->SetActive(true);
   GameManager::isEnding = true;
-  Prefs& p = engine().prefs();
   const int reward = ReadCoins(engine(), keys::kGetedCoins) + 40;
   if (rewardText) rewardText->text = std::to_string(reward);
   AddCoins(engine(), keys::kCoins, reward);

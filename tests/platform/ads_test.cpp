@@ -54,7 +54,9 @@ TEST(AdsStandIn, EachModeAnswersALoadAsItSaysOnTheNetworksThread) {
     EXPECT_EQ(ad->IsLoaded(), c.loaded);
     EXPECT_EQ(loaded.load(), c.loaded ? 1 : 0);
     EXPECT_EQ(failed.load(), c.failed ? 1 : 0);
-    if (c.loaded || c.failed) EXPECT_NE(from, std::this_thread::get_id());
+    if (c.loaded || c.failed) {
+      EXPECT_NE(from, std::this_thread::get_id());
+    }
   }
   AdsMode m;
   EXPECT_TRUE(ParseAdsMode("never", m));

@@ -159,7 +159,9 @@ TEST(Ads, TheConsentPanelComesUpByItselfOnlyWhileUnanswered) {
     m.prefs().SetInt(keys::kNpd, 7);
     m.Load();
     EXPECT_EQ(m.panel->activeSelf(), answer == 0) << answer;
-    if (answer) EXPECT_EQ(m.prefs().GetInt(keys::kNpd), answer == 2 ? 1 : 0);
+    if (answer) {
+      EXPECT_EQ(m.prefs().GetInt(keys::kNpd), answer == 2 ? 1 : 0);
+    }
   }
 }
 

@@ -100,7 +100,9 @@ TEST(Shop, TheArrowsStopAtEachFiguresLastHatAndAtTheEnds) {
     EXPECT_EQ(m.shop().hatPage[std::size_t(c)], 0);
     EXPECT_EQ(m.lastSound(), "beepBad");
     m.shop().changeCharacter(0);
-    if (c < 2) EXPECT_EQ(m.lastSound(), "beepNeut");
+    if (c < 2) {
+      EXPECT_EQ(m.lastSound(), "beepNeut");
+    }
   }
   EXPECT_EQ(m.shop().characterPage, 2);
   EXPECT_EQ(m.lastSound(), "beepBad");  // no fourth figure
