@@ -108,6 +108,14 @@ void BuildMenu(Engine& e) {
   panels.settings = settings.ref(&settings);
   Ref<Menu_Interfaces> panelsRef = panels.ref(&panels);
 
+  // The power button brings the exit prompt up; under the panels, which
+  // cover it while they are open.
+  auto exitHolder = std::make_shared<Obj>();
+  Object& power = kit::Sprite(ui, "PowerButton", "menu_power", {580, 300}, {76, 76}, 40);
+  power.Add<Button>().onClick.push_back([exitHolder] {
+    if (*exitHolder) (*exitHolder)->SetActive(true);
+  });
+
   // Panels, later in the tree so they draw above the launch screen.
   Object& shop = BuildShopPanel(ui, ads, panels);
   Object& settingsPanel = BuildSettingsPanel(ui, settings, panels);
@@ -144,10 +152,7 @@ void BuildMenu(Engine& e) {
     if (exitRef) exitRef->SetActive(false);
   });
   exitPrompt.SetActive(false);
-  Object& power = kit::Sprite(ui, "PowerButton", "menu_power", {580, 300}, {76, 76}, 40);
-  power.Add<Button>().onClick.push_back([exitRef] {
-    if (exitRef) exitRef->SetActive(true);
-  });
+  *exitHolder = exitRef;
   ui.Add<KeyHandler>().onBack = [exitRef] {
     if (exitRef) exitRef->SetActive(!exitRef->activeSelf());
   };
