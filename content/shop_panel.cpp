@@ -38,7 +38,7 @@ struct Figure {
 const Figure kFigures[3] = {
     {"subject", {"menu_hat_none", "menu_hat_christmas", "menu_hat_black"}, {0, 150}, {110, 74}},
     {"menu_qor173", {"menu_hat_none", "menu_hat_cylinder", "menu_hat_straw"}, {0, 150}, {110, 74}},
-    {"menu_qor096", {"menu_hat_none", "menu_hat_bag"}, {0, 134}, {72, 80}},
+    {"menu_qor096", {"menu_hat_none", "menu_hat_bag"}, {0, 124}, {76, 92}},
 };
 
 Object& Arrow(Object& parent, const std::string& name, Vec2 at, bool left, std::function<void()> onClick) {

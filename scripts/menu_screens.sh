@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the menu's screens headless into docs/screens/*.png (the menu, the
-# settings in nine languages, the shop in two, the consent panel, the death
+# settings in nine languages, the shop in two and its two anomalies in a
+# hat, the consent panel, the death
 # screen with its offer, a test ad). They need a player's hands, so the
 # game's screen tests draw them.
 set -euo pipefail

@@ -251,6 +251,21 @@ TEST(MenuScreens, TheMenuSettingsInNineLanguagesShopConsentDeathAndATestAd) {
     Shoot(p, std::string("shop-") + codes[l]);
   }
   {
+    // The two anomalies, each in its first hat.
+    Player p(7);
+    p.prefs().SetInt(keys::kGdpr, 1);
+    p.engine->LoadLevelNow("Menu");
+    p.Frames(2);
+    p.Tap(p.Find(menu::kShopButton));
+    for (const char* figure : {"qor173", "qor096"}) {
+      p.Tap(p.Find("ShopPanel/CharacterRight"));
+      p.Tap(p.Find("ShopPanel/HatRight"));
+      p.Frames(3);
+      Shoot(p, std::string("shop-") + figure);
+      p.Tap(p.Find("ShopPanel/HatLeft"));
+    }
+  }
+  {
     Player p(7);
     p.engine->LoadLevelNow("Menu");
     p.Frames(3);
