@@ -296,6 +296,23 @@ TEST(MenuScreens, TheMenuSettingsInNineLanguagesShopConsentDeathAndATestAd) {
     p.Frames(20);
     Shoot(p, "test-ad");
   }
+  {
+    // The same death in German, whose texts are among the longest.
+    std::uint64_t seed = 1;
+    for (;; ++seed) {
+      Player probe(seed);
+      probe.engine->LoadLevelNow("SampleScene");
+      probe.Frames(2);
+      if (ToDeathPastTheCheckpoint(probe)) break;
+    }
+    Player p(seed);
+    p.prefs().SetInt(keys::kLanguageID, 4);
+    p.engine->LoadLevelNow("SampleScene");
+    p.Frames(2);
+    ASSERT_TRUE(ToDeathPastTheCheckpoint(p));
+    p.Frames(20);
+    Shoot(p, "death-offer-de");
+  }
 }
 
 }  // namespace

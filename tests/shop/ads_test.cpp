@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "content/ads_config.h"
 #include "run/keys.h"
 #include "shop/ads_controller.h"
 #include "shop/ads_settings.h"
@@ -209,6 +210,7 @@ TEST(AdsSettings, TheDefaultsHaveTheirFormatsAndMalformedOnesAreNamed) {
   AdsSettings s{"pub-1234567890123456/1234567890", "pub-1234567890123456/0987654321", {"0123456789ABCDEF"},
                 "https://x.example/p"};
   EXPECT_EQ(CheckAdsSettings(s), "");
+  EXPECT_EQ(CheckAdsSettings(DefaultAdsSettings()), "");  // what the game ships with
   s.testDeviceIds.push_back("nope");
   EXPECT_NE(CheckAdsSettings(s).find("nope"), std::string::npos);
 }
