@@ -73,7 +73,8 @@ int Parse(int argc, char** argv, Options& o) {
       if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
       (a == "--data-dir" ? o.dataDir : a == "--level" ? o.level : a == "--language" ? o.language : o.screenshot) = v;
     } else if (a == "--ads") {
-      if (!value(v) || !fr::ParseAdsMode(v, o.ads)) return Fail("--ads needs fill, never or fail (see --help)", 2);
+      if (!value(v) || !fr::ParseAdsMode(v, o.ads))
+        return Fail("--ads needs fill, never or fail (see --help)", 2);
     } else if (a == "--seed" || a == "--frames") {
       unsigned long long n = 0;
       if (!value(v) || !ParseNumber(v, n)) return Fail(a + " needs a whole number (see --help)", 2);

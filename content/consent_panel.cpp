@@ -8,9 +8,9 @@ namespace fr {
 
 namespace {
 
-const kit::Texts kTitle = {"Your privacy",     "Ваша конфиденциальность", "Twoja prywatność",
-                           "您的隐私",         "Ihre Privatsphäre",       "Votre vie privée",
-                           "La tua privacy",   "Tu privacidad",           "Sua privacidade"};
+const kit::Texts kTitle = {"Your privacy",   "Ваша конфиденциальность", "Twoja prywatność",
+                           "您的隐私",       "Ihre Privatsphäre",       "Votre vie privée",
+                           "La tua privacy", "Tu privacidad",           "Sua privacidade"};
 const kit::Texts kQuestion = {
     "The game shows ads to pay for itself. May they be chosen for you from how you use it?",
     "Игра показывает рекламу. Можно подбирать её для вас по тому, как вы играете?",
@@ -22,10 +22,11 @@ const kit::Texts kQuestion = {
     "El juego muestra anuncios. ¿Pueden elegirse según cómo juegas?",
     "O jogo mostra anúncios. Eles podem ser escolhidos de acordo com o seu uso?",
 };
-const kit::Texts kYes = {"Yes, for me",  "Да, для меня", "Tak, dla mnie", "可以",      "Ja, für mich",
-                         "Oui, pour moi", "Sì, per me",  "Sí, para mí",   "Sim, para mim"};
-const kit::Texts kNo = {"No, any ads", "Нет, любые",      "Nie, dowolne", "不，随机广告", "Nein, beliebige",
-                        "Non, au hasard", "No, qualsiasi", "No, cualquiera", "Não, quaisquer"};
+const kit::Texts kYes = {"Yes, for me",   "Да, для меня", "Tak, dla mnie", "可以",         "Ja, für mich",
+                         "Oui, pour moi", "Sì, per me",   "Sí, para mí",   "Sim, para mim"};
+const kit::Texts kNo = {"No, any ads",   "Нет, любые",      "Nie, dowolne",
+                        "不，随机广告",  "Nein, beliebige", "Non, au hasard",
+                        "No, qualsiasi", "No, cualquiera",  "Não, quaisquer"};
 const kit::Texts kPolicy = {"Privacy policy",
                             "Политика конфиденциальности",
                             "Polityka prywatności",
@@ -39,7 +40,8 @@ const kit::Texts kPolicy = {"Privacy policy",
 }  // namespace
 
 Object& BuildConsentPanel(Object& canvas, gdpr& consent) {
-  Object& shade = kit::Panel(canvas, menu::kConsent, {0.01f, 0.01f, 0.02f, 0.8f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  Object& shade =
+      kit::Panel(canvas, menu::kConsent, {0.01f, 0.01f, 0.02f, 0.8f}, {0, 0}, {kDesignWidth, kDesignHeight});
   shade.Add<Button>();
   kit::Sprite(shade, "Plate", "ui_panel", {0, 0}, {860, 460});
   kit::Label(shade, "Title", kTitle, {0, 170}, {700, 60}, 40, kit::kAmber);

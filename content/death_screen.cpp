@@ -17,15 +17,17 @@ namespace {
 using AC = AnimController;
 
 const kit::Texts kTitle = {
-    "SUBJECT TERMINATED", "ОБЪЕКТ ЛИКВИДИРОВАН", "OBIEKT ZLIKWIDOWANY", "实验对象已死亡", "PROBAND ELIMINIERT",
-    "SUJET ÉLIMINÉ",      "SOGGETTO ELIMINATO",  "SUJETO ELIMINADO",    "INDIVÍDUO ELIMINADO",
+    "SUBJECT TERMINATED", "ОБЪЕКТ ЛИКВИДИРОВАН", "OBIEKT ZLIKWIDOWANY",
+    "实验对象已死亡",     "PROBAND ELIMINIERT",  "SUJET ÉLIMINÉ",
+    "SOGGETTO ELIMINATO", "SUJETO ELIMINADO",    "INDIVÍDUO ELIMINADO",
 };
-const kit::Texts kAgain = {"Try again", "Ещё раз",   "Spróbuj ponownie", "再试一次",      "Noch einmal",
-                           "Réessayer", "Riprova",   "Reintentar",       "Tentar de novo"};
+const kit::Texts kAgain = {"Try again", "Ещё раз", "Spróbuj ponownie", "再试一次",      "Noch einmal",
+                           "Réessayer", "Riprova", "Reintentar",       "Tentar de novo"};
 const kit::Texts kMenu = {"Menu", "Меню", "Menu", "菜单", "Menü", "Menu", "Menu", "Menú", "Menu"};
-const kit::Texts kTally = {"Coins this run",          "Монеты за забег",   "Monety z tej próby",
-                           "本局硬币",                 "Münzen dieses Laufs", "Pièces de la partie",
-                           "Monete della partita",    "Monedas de la partida", "Moedas da partida"};
+const kit::Texts kTally = {
+    "Coins this run",      "Монеты за забег",     "Monety z tej próby",   "本局硬币",
+    "Münzen dieses Laufs", "Pièces de la partie", "Monete della partita", "Monedas de la partida",
+    "Moedas da partida"};
 const kit::Texts kOfferText = {
     "Watch an ad and go back to the checkpoint",
     "Посмотри рекламу и вернись к контрольной точке",
@@ -37,10 +39,12 @@ const kit::Texts kOfferText = {
     "Mira un anuncio y vuelve al punto de control",
     "Assista a um anúncio e volte ao ponto de controle",
 };
-const kit::Texts kWatch = {"Watch", "Смотреть", "Obejrzyj", "观看", "Ansehen", "Regarder", "Guarda", "Ver", "Assistir"};
-const kit::Texts kDecline = {"No, thanks", "Нет, спасибо", "Nie, dziękuję", "不用了", "Nein, danke",
+const kit::Texts kWatch = {"Watch",    "Смотреть", "Obejrzyj", "观看",    "Ansehen",
+                           "Regarder", "Guarda",   "Ver",      "Assistir"};
+const kit::Texts kDecline = {"No, thanks", "Нет, спасибо", "Nie, dziękuję", "不用了",       "Nein, danke",
                              "Non merci",  "No, grazie",   "No, gracias",   "Não, obrigado"};
-const kit::Texts kPaused = {"Paused", "Пауза", "Pauza", "已暂停", "Pause", "Pause", "Pausa", "Pausa", "Pausado"};
+const kit::Texts kPaused = {"Paused", "Пауза", "Pauza", "已暂停", "Pause",
+                            "Pause",  "Pausa", "Pausa", "Pausado"};
 const kit::Texts kResume = {"Resume",    "Продолжить", "Wznów",    "继续",     "Weiter",
                             "Reprendre", "Riprendi",   "Reanudar", "Continuar"};
 // What killed the player: the afflictions by name, the deadly scenes by
@@ -52,25 +56,28 @@ struct Cause {
 const Cause kCauses[] = {
     {"bleeding",
      {"You bled to death", "Вы истекли кровью", "Wykrwawiłeś się", "你失血过多而死", "Du bist verblutet",
-      "Vous vous êtes vidé de votre sang", "Sei morto dissanguato", "Te desangraste", "Você sangrou até a morte"}},
+      "Vous vous êtes vidé de votre sang", "Sei morto dissanguato", "Te desangraste",
+      "Você sangrou até a morte"}},
     {"illness",
-     {"The illness took you", "Болезнь взяла своё", "Choroba cię pokonała", "你死于疾病", "Die Krankheit hat dich geholt",
-      "La maladie vous a emporté", "La malattia ti ha portato via", "La enfermedad acabó contigo",
-      "A doença levou você"}},
+     {"The illness took you", "Болезнь взяла своё", "Choroba cię pokonała", "你死于疾病",
+      "Die Krankheit hat dich geholt", "La maladie vous a emporté", "La malattia ti ha portato via",
+      "La enfermedad acabó contigo", "A doença levou você"}},
     {"radiation",
      {"Radiation sickness", "Лучевая болезнь", "Choroba popromienna", "辐射病", "Strahlenkrankheit",
       "Mal des rayons", "Malattia da radiazioni", "Enfermedad por radiación", "Doença da radiação"}},
     {"LaserGrid",
-     {"Cut down by the laser grid", "Разрезан лазерной сеткой", "Przecięty przez siatkę laserów", "被激光网切开",
-      "Vom Lasergitter zerschnitten", "Découpé par la grille laser", "Tagliato dalla griglia laser",
-      "Cortado por la rejilla láser", "Cortado pela grade de laser"}},
+     {"Cut down by the laser grid", "Разрезан лазерной сеткой", "Przecięty przez siatkę laserów",
+      "被激光网切开", "Vom Lasergitter zerschnitten", "Découpé par la grille laser",
+      "Tagliato dalla griglia laser", "Cortado por la rejilla láser", "Cortado pela grade de laser"}},
     {"Press",
-     {"Crushed by the press", "Раздавлен прессом", "Zmiażdżony przez prasę", "被压力机压碎", "Von der Presse zerquetscht",
-      "Écrasé par la presse", "Schiacciato dalla pressa", "Aplastado por la prensa", "Esmagado pela prensa"}},
+     {"Crushed by the press", "Раздавлен прессом", "Zmiażdżony przez prasę", "被压力机压碎",
+      "Von der Presse zerquetscht", "Écrasé par la presse", "Schiacciato dalla pressa",
+      "Aplastado por la prensa", "Esmagado pela prensa"}},
 };
-const kit::Texts kUnknownCause = {"Lost in the facility",   "Сгинул в комплексе",          "Zaginął w ośrodku",
-                                  "消失在设施中",           "In der Anlage verschollen",   "Perdu dans le complexe",
-                                  "Perso nella struttura",  "Perdido en las instalaciones", "Perdido nas instalações"};
+const kit::Texts kUnknownCause = {
+    "Lost in the facility",  "Сгинул в комплексе",           "Zaginął w ośrodku",
+    "消失在设施中",          "In der Anlage verschollen",    "Perdu dans le complexe",
+    "Perso nella struttura", "Perdido en las instalaciones", "Perdido nas instalações"};
 const kit::Texts kQuit = {"Quit", "Выйти", "Wyjdź", "退出", "Beenden", "Quitter", "Esci", "Salir", "Sair"};
 
 }  // namespace
@@ -78,7 +85,8 @@ const kit::Texts kQuit = {"Quit", "Выйти", "Wyjdź", "退出", "Beenden", "
 LoadMenu& BuildToMenu(Engine& e, Object& inventoryPanel) {
   Object& canvas = e.Create("ToMenuCanvas");
   canvas.Add<Canvas>().order = 100;
-  Object& fade = kit::Panel(canvas, "ToMenu", {0.01f, 0.01f, 0.02f, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
+  Object& fade =
+      kit::Panel(canvas, "ToMenu", {0.01f, 0.01f, 0.02f, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
   fade.Get<Image>()->raycastTarget = false;
   Object& blocker = e.Create("Blocker", &fade);
   blocker.Add<PointerHandler>().size = {kDesignWidth, kDesignHeight};
@@ -102,7 +110,8 @@ LoadMenu& BuildToMenu(Engine& e, Object& inventoryPanel) {
 }
 
 Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
-  Object& screen = kit::Panel(canvas, death::kScreen, {0.08f, 0.0f, 0.0f, 0.92f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  Object& screen =
+      kit::Panel(canvas, death::kScreen, {0.08f, 0.0f, 0.0f, 0.92f}, {0, 0}, {kDesignWidth, kDesignHeight});
   screen.Add<Button>();  // nothing of the game under it takes a tap
   auto& die = screen.Add<DieEffects>();
   Ref<DieEffects> self = die.ref(&die);
@@ -152,7 +161,8 @@ Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
 
 Object& BuildPausePanel(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
   Engine& e = canvas.engine();
-  Object& panel = kit::Panel(canvas, death::kPause, {0.01f, 0.01f, 0.02f, 0.8f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  Object& panel =
+      kit::Panel(canvas, death::kPause, {0.01f, 0.01f, 0.02f, 0.8f}, {0, 0}, {kDesignWidth, kDesignHeight});
   panel.Add<Button>();
   kit::Sprite(panel, "Plate", "ui_panel", {0, 0}, {560, 460});
   kit::Label(panel, "Title", kPaused, {0, 160}, {480, 70}, 48, kit::kAmber);

@@ -16,16 +16,17 @@ namespace {
 
 using AC = AnimController;
 
-const kit::Texts kShopText = {"Shop",      "Магазин",  "Sklep",    "商店",     "Shop",
+const kit::Texts kShopText = {"Shop",     "Магазин", "Sklep",  "商店", "Shop",
                               "Boutique", "Negozio", "Tienda", "Loja"};
-const kit::Texts kSettingsText = {"Settings",   "Настройки",    "Ustawienia", "设置",        "Einstellungen",
+const kit::Texts kSettingsText = {"Settings",   "Настройки",    "Ustawienia", "设置",         "Einstellungen",
                                   "Paramètres", "Impostazioni", "Ajustes",    "Configurações"};
-const kit::Texts kCancel = {"Back", "Назад", "Wróć", "返回", "Zurück", "Retour", "Indietro", "Volver", "Voltar"};
+const kit::Texts kCancel = {"Back",   "Назад",    "Wróć",   "返回",  "Zurück",
+                            "Retour", "Indietro", "Volver", "Voltar"};
 const kit::Texts kTagline = {
-    "Test subject. Find the way out.",       "Подопытный. Найди выход.",
-    "Obiekt testowy. Znajdź wyjście.",       "实验对象。找到出口。",
-    "Versuchsperson. Finde den Ausgang.",    "Sujet de test. Trouve la sortie.",
-    "Soggetto di prova. Trova l'uscita.",    "Sujeto de prueba. Encuentra la salida.",
+    "Test subject. Find the way out.",    "Подопытный. Найди выход.",
+    "Obiekt testowy. Znajdź wyjście.",    "实验对象。找到出口。",
+    "Versuchsperson. Finde den Ausgang.", "Sujet de test. Trouve la sortie.",
+    "Soggetto di prova. Trova l'uscita.", "Sujeto de prueba. Encuentra la salida.",
     "Cobaia. Encontre a saída.",
 };
 
@@ -81,7 +82,8 @@ void BuildMenu(Engine& e) {
 
   Object& fadeCanvas = e.Create("FadeCanvas");
   fadeCanvas.Add<Canvas>().order = 100;
-  Object& fade = kit::Panel(fadeCanvas, "Fade", {0.01f, 0.01f, 0.02f, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
+  Object& fade =
+      kit::Panel(fadeCanvas, "Fade", {0.01f, 0.01f, 0.02f, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
   fade.Get<Image>()->raycastTarget = false;
   Object& blocker = e.Create("Blocker", &fade);
   blocker.Add<PointerHandler>().size = {kDesignWidth, kDesignHeight};
@@ -139,7 +141,8 @@ void BuildMenu(Engine& e) {
 
   // The exit prompt: the power button or the back key brings it up; its
   // button quits the program.
-  Object& exitPrompt = kit::Panel(ui, menu::kExit, {0.01f, 0.01f, 0.02f, 0.75f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  Object& exitPrompt =
+      kit::Panel(ui, menu::kExit, {0.01f, 0.01f, 0.02f, 0.75f}, {0, 0}, {kDesignWidth, kDesignHeight});
   exitPrompt.Add<Button>();  // takes the taps around the prompt
   kit::Sprite(exitPrompt, "Plate", "ui_panel", {0, 0}, {620, 300});
   Engine* engine = &e;

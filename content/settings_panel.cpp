@@ -9,14 +9,16 @@ namespace fr {
 
 Object& BuildSettingsPanel(Object& canvas, settings_controller& s, Menu_Interfaces& panels) {
   Engine& e = canvas.engine();
-  Object& shade = kit::Panel(canvas, menu::kSettings, {0.01f, 0.01f, 0.02f, 0.7f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  Object& shade =
+      kit::Panel(canvas, menu::kSettings, {0.01f, 0.01f, 0.02f, 0.7f}, {0, 0}, {kDesignWidth, kDesignHeight});
   shade.Add<Button>();
   kit::Sprite(shade, "Plate", "ui_panel", {0, 0}, {900, 560});
   // No words in the title and on the done button: the screen re-labels
   // itself at once in a new language, and these would lag behind.
   kit::Sprite(shade, "Title", "menu_gear", {0, 228}, {64, 64});
 
-  s.languageName = {"English", "Русский", "Polski", "中文", "Deutsch", "Français", "Italiano", "Español", "Português"};
+  s.languageName = {"English",  "Русский",  "Polski",  "中文",     "Deutsch",
+                    "Français", "Italiano", "Español", "Português"};
   s.beep = kit::Sound("menu_step");
   s.beep2 = kit::Sound("menu_refuse");
   Ref<settings_controller> self = s.ref(&s);

@@ -12,7 +12,8 @@ namespace fr {
 namespace {
 
 const kit::Texts kBuy = {"Buy", "Купить", "Kup", "购买", "Kaufen", "Acheter", "Compra", "Comprar", "Comprar"};
-const kit::Texts kClose = {"Close", "Закрыть", "Zamknij", "关闭", "Schließen", "Fermer", "Chiudi", "Cerrar", "Fechar"};
+const kit::Texts kClose = {"Close",  "Закрыть", "Zamknij", "关闭",  "Schließen",
+                           "Fermer", "Chiudi",  "Cerrar",  "Fechar"};
 const kit::Texts kOffer = {
     "Watch a short ad and get 20 coins",
     "Посмотри рекламу и получи 20 монет",
@@ -24,8 +25,9 @@ const kit::Texts kOffer = {
     "Mira un anuncio y consigue 20 monedas",
     "Assista a um anúncio e ganhe 20 moedas",
 };
-const kit::Texts kWatch = {"Watch", "Смотреть", "Obejrzyj", "观看", "Ansehen", "Regarder", "Guarda", "Ver", "Assistir"};
-const kit::Texts kNoThanks = {"No, thanks", "Нет, спасибо", "Nie, dziękuję", "不用了", "Nein, danke",
+const kit::Texts kWatch = {"Watch",    "Смотреть", "Obejrzyj", "观看",    "Ansehen",
+                           "Regarder", "Guarda",   "Ver",      "Assistir"};
+const kit::Texts kNoThanks = {"No, thanks", "Нет, спасибо", "Nie, dziękuję", "不用了",       "Nein, danke",
                               "Non merci",  "No, grazie",   "No, gracias",   "Não, obrigado"};
 
 // Where each figure wears its hat, and how big the hat is drawn there.
@@ -53,7 +55,8 @@ Object& Arrow(Object& parent, const std::string& name, Vec2 at, bool left, std::
 
 Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& panels) {
   // The shade takes every tap around the panel: nothing of the menu under it.
-  Object& shade = kit::Panel(canvas, menu::kShop, {0.01f, 0.01f, 0.02f, 0.7f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  Object& shade =
+      kit::Panel(canvas, menu::kShop, {0.01f, 0.01f, 0.02f, 0.7f}, {0, 0}, {kDesignWidth, kDesignHeight});
   shade.Add<Button>();
   shade.Add<AudioSource>();
   auto& shop = shade.Add<Shop_controller>();
@@ -96,7 +99,8 @@ Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& pan
   });
   Object& hatName = kit::FixedLabel(shade, "HatName", "", {210, 150}, {330, 60}, 34, kit::kInk);
   shop.hatNameTextUI = RefOf<Text>(&hatName);
-  Object& description = kit::FixedLabel(shade, "HatDescription", "", {210, 30}, {440, 150}, 26, {0.7f, 0.74f, 0.7f, 1});
+  Object& description =
+      kit::FixedLabel(shade, "HatDescription", "", {210, 30}, {440, 150}, 26, {0.7f, 0.74f, 0.7f, 1});
   shop.hatDescriptionTextUI = RefOf<Text>(&description);
 
   Object& buy = kit::Sprite(shade, "Buy", "ui_button", {210, -130}, {300, 96}, 40);
@@ -129,7 +133,8 @@ Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& pan
   shop.beepGood = kit::Sound("menu_good");
 
   // The reward offer: a watched ad pays 20 coins.
-  Object& offer = kit::Panel(shade, menu::kReward, {0.01f, 0.01f, 0.02f, 0.6f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  Object& offer =
+      kit::Panel(shade, menu::kReward, {0.01f, 0.01f, 0.02f, 0.6f}, {0, 0}, {kDesignWidth, kDesignHeight});
   offer.Add<Button>();
   kit::Sprite(offer, "Plate", "ui_panel", {0, 0}, {660, 320});
   kit::Sprite(offer, "Coin", "menu_coin", {0, 100}, {70, 70});

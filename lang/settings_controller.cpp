@@ -7,18 +7,20 @@ namespace fr {
 
 namespace {
 
-const TextSet kFirstTime = {"First time",    "Первый раз",   "Po raz pierwszy", "第一次",      "Das erste Mal",
+const TextSet kFirstTime = {"First time",    "Первый раз",  "Po raz pierwszy", "第一次",      "Das erste Mal",
                             "Première fois", "Prima volta", "Primera vez",     "Primeira vez"};
-const TextSet kAlways = {"Always", "Всегда", "Zawsze", "始终如一", "Immer", "Toujours", "Sempre", "Siempre", "Sempre"};
-const TextSet kLanguage = {"Language", "Язык", "Język", "语言", "Sprache", "Langue", "Lingua", "Idioma", "Idioma"};
-const TextSet kInitialScene = {"Initial Scene",  "Начальная сцена", "Scena początkowa",
-                               "初始场景",       "Anfangsszene",    "Scène initiale",
+const TextSet kAlways = {"Always",   "Всегда", "Zawsze",  "始终如一", "Immer",
+                         "Toujours", "Sempre", "Siempre", "Sempre"};
+const TextSet kLanguage = {"Language", "Язык",   "Język",  "语言",  "Sprache",
+                           "Langue",   "Lingua", "Idioma", "Idioma"};
+const TextSet kInitialScene = {"Initial Scene",  "Начальная сцена",   "Scena początkowa",
+                               "初始场景",       "Anfangsszene",      "Scène initiale",
                                "Scena iniziale", "Escenario inicial", "Cena inicial"};
 const TextSet kAdvertisement = {"Advertisement", "Реклама",    "Reklama",    "广告",   "Anzeige",
                                 "Publicité",     "Pubblicità", "Publicidad", "Anúncio"};
-const TextSet kExit = {"Press to exit",        "Нажми, чтобы выйти", "Naciśnij, aby wyjść",
-                       "按下退出",             "Drücken Sie zum Beenden", "Appuyez pour sortir",
-                       "Premere per uscire",   "Pulse para salir",   "Pressione para sair"};
+const TextSet kExit = {"Press to exit",      "Нажми, чтобы выйти",      "Naciśnij, aby wyjść",
+                       "按下退出",           "Drücken Sie zum Beenden", "Appuyez pour sortir",
+                       "Premere per uscire", "Pulse para salir",        "Pressione para sair"};
 const TextSet kStart = {"Click to start game",
                         "Нажми, чтобы начать игру",
                         "Kliknij, aby rozpocząć grę",
@@ -28,7 +30,7 @@ const TextSet kStart = {"Click to start game",
                         "Clicca per iniziare il gioco",
                         "Haga clic para iniciar el juego",
                         "Clique para começar o jogo"};
-const TextSet kAdsSettings = {"Ads settings", "Подробнее",     "Więcej",       "阅读更多", "Mehr lesen",
+const TextSet kAdsSettings = {"Ads settings",  "Подробнее",    "Więcej",   "阅读更多", "Mehr lesen",
                               "Lire la suite", "Leggi di più", "Leer más", "Leia mais"};
 
 void Tint(const Ref<Image>& im, Color c) {
@@ -48,9 +50,12 @@ void settings_controller::Awake() {
 
 settings_controller::Row settings_controller::RowOf(int k) {
   switch (k) {
-    case 1: return {&languageID, &languageName, keys::kLanguageID, &left1, &right1, &option1, &parametrText};
-    case 2: return {&startTypeID, &startTypeName, keys::kStartTypeID, &left2, &right2, &option2, &parametr1Text};
-    default: return {&adID, &adName, keys::kAdID, &left3, &right3, &option3, &parametr2Text};
+    case 1:
+      return {&languageID, &languageName, keys::kLanguageID, &left1, &right1, &option1, &parametrText};
+    case 2:
+      return {&startTypeID, &startTypeName, keys::kStartTypeID, &left2, &right2, &option2, &parametr1Text};
+    default:
+      return {&adID, &adName, keys::kAdID, &left3, &right3, &option3, &parametr2Text};
   }
 }
 

@@ -24,9 +24,12 @@ bool ParseAdsMode(std::string_view text, AdsMode& out) {
 
 const char* AdsModeName(AdsMode mode) {
   switch (mode) {
-    case AdsMode::Fill: return "fill";
-    case AdsMode::Never: return "never";
-    case AdsMode::Fail: return "fail";
+    case AdsMode::Fill:
+      return "fill";
+    case AdsMode::Never:
+      return "never";
+    case AdsMode::Fail:
+      return "fail";
   }
   return "fill";
 }
@@ -83,10 +86,18 @@ struct AdsSdk::Worker {
         Ad& ad = *d.ad;
         const std::function<void()>* fn = nullptr;
         switch (d.event) {
-          case Event::Loaded: fn = &ad.OnAdLoaded; break;
-          case Event::Failed: fn = &ad.OnAdFailedToLoad; break;
-          case Event::Reward: fn = &ad.OnUserEarnedReward; break;
-          case Event::Closed: fn = &ad.OnAdClosed; break;
+          case Event::Loaded:
+            fn = &ad.OnAdLoaded;
+            break;
+          case Event::Failed:
+            fn = &ad.OnAdFailedToLoad;
+            break;
+          case Event::Reward:
+            fn = &ad.OnUserEarnedReward;
+            break;
+          case Event::Closed:
+            fn = &ad.OnAdClosed;
+            break;
         }
         if (fn && *fn) (*fn)();
       }
@@ -128,7 +139,9 @@ void AdsSdk::Load(Ad& ad) {
   ++loads_;
   ad.loaded_ = false;
   // A new load of the same object replaces the answer still pending.
-  std::erase_if(due_, [&](const Due& d) { return d.ad.get() == &ad && (d.event == Event::Loaded || d.event == Event::Failed); });
+  std::erase_if(due_, [&](const Due& d) {
+    return d.ad.get() == &ad && (d.event == Event::Loaded || d.event == Event::Failed);
+  });
   if (options_.mode == AdsMode::Never) return;
   due_.push_back({now_ + options_.loadDelay, ad.shared_from_this(),
                   options_.mode == AdsMode::Fill ? Event::Loaded : Event::Failed});
@@ -220,8 +233,8 @@ void AdsSdk::Draw(DrawList& out) const {
   const double left = Countdown() - (now_ - shownAt_);
   if (left > 0) {
     const int secs = int(std::ceil(left));
-    label((rewarded ? "Reward in " : "Close in ") + std::to_string(secs), W * 0.5f - 300, H * 0.5f + 170, 600, 60,
-          36, white);
+    label((rewarded ? "Reward in " : "Close in ") + std::to_string(secs), W * 0.5f - 300, H * 0.5f + 170, 600,
+          60, 36, white);
   } else {
     if (rewarded) label("Reward earned", W * 0.5f - 300, H * 0.5f + 170, 600, 60, 36, {0.6f, 0.95f, 0.6f, 1});
     const Vec2 c = CloseControl();

@@ -80,8 +80,8 @@ class AdsSdk {
  public:
   struct Options {
     AdsMode mode = AdsMode::Fill;
-    float loadDelay = 2;            // seconds from a load to its answer
-    float rewardedCountdown = 5;    // seconds of a rewarded ad before its reward
+    float loadDelay = 2;              // seconds from a load to its answer
+    float rewardedCountdown = 5;      // seconds of a rewarded ad before its reward
     float interstitialCountdown = 3;  // seconds before an interstitial can be closed
   };
 

@@ -219,7 +219,9 @@ void GameManager::SpawnSNav() {
 void GameManager::SpawnSceneNS() {
   engine().Log("SpawnNs");
   CurrentSceneObject = Spawn(SpawnPrefabNS);
-  type = pickedPool_ == 1 && std::size_t(CurrentScene) < SceneType1.size() ? SceneType1[std::size_t(CurrentScene)] : 0;
+  type = pickedPool_ == 1 && std::size_t(CurrentScene) < SceneType1.size()
+             ? SceneType1[std::size_t(CurrentScene)]
+             : 0;
   Standard();
   isNS = false;
 }

@@ -2,7 +2,9 @@
 
 namespace fr {
 
-void LoadMenu::Awake() { Expose("ClickToScene", [this] { ClickToScene(); }); }
+void LoadMenu::Awake() {
+  Expose("ClickToScene", [this] { ClickToScene(); });
+}
 
 void LoadMenu::Start() {
   if (!isMenu && inventoryObject) inventoryObject->SetActive(true);

@@ -25,8 +25,9 @@ bool IsAdUnitId(std::string_view id) {
 }
 
 bool IsTestDeviceId(std::string_view id) {
-  return id.size() == 16 &&
-         std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+  return id.size() == 16 && std::all_of(id.begin(), id.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+         });
 }
 
 bool IsPrivacyUrl(std::string_view url) {
@@ -35,7 +36,8 @@ bool IsPrivacyUrl(std::string_view url) {
 }
 
 std::string CheckAdsSettings(const AdsSettings& s) {
-  if (!IsAdUnitId(s.interstitialUnitId)) return "the interstitial unit id \"" + s.interstitialUnitId + "\" is malformed";
+  if (!IsAdUnitId(s.interstitialUnitId))
+    return "the interstitial unit id \"" + s.interstitialUnitId + "\" is malformed";
   if (!IsAdUnitId(s.rewardedUnitId)) return "the rewarded unit id \"" + s.rewardedUnitId + "\" is malformed";
   for (auto& d : s.testDeviceIds)
     if (!IsTestDeviceId(d)) return "the test device id \"" + d + "\" is malformed";

@@ -4,8 +4,8 @@
 // and starts afresh each time the shop object is created.
 #pragma once
 
-#include <string>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -19,10 +19,10 @@ class Shop_controller : public Behaviour {
   // The tables are filled here.
   Shop_controller();
 
-  std::vector<Obj> characterObject;          // one figure per character id
-  std::vector<Ref<Image>> imageToChange;     // the hat on each figure
+  std::vector<Obj> characterObject;       // one figure per character id
+  std::vector<Ref<Image>> imageToChange;  // the hat on each figure
   std::vector<ArtRef> hatSpriteClassD, hatSpriteQOR173, hatSpriteQOR096;
-  std::vector<int> characterHatAmount;       // 3, 3, 2
+  std::vector<int> characterHatAmount;  // 3, 3, 2
   std::vector<int> hatStatus = std::vector<int>(3, 0);
   std::vector<int> currentHatID;
   int currentCharacterID = 0;

@@ -89,7 +89,7 @@ bool ToDeathPastTheCheckpoint(Player& p) {
   p.Frames(400);
   p.gm().EndGame();  // a hazard kills the player
   p.Frames(1);
-  p.CloseAnyAd();    // the death's interstitial
+  p.CloseAnyAd();  // the death's interstitial
   return p.Find("DeathUI/RevivalOffer")->activeInHierarchy();
 }
 

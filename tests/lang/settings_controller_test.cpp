@@ -34,7 +34,8 @@ struct SettingsMenu {
     engine->RegisterLevel("Menu", [this](Engine& e) {
       Object& root = e.Create("Settings");
       auto& sc = root.Add<settings_controller>();
-      sc.languageName = {"English", "Русский", "Polski", "中文", "Deutsch", "Français", "Italiano", "Español", "Português"};
+      sc.languageName = {"English",  "Русский",  "Polski",  "中文",     "Deutsch",
+                         "Français", "Italiano", "Español", "Português"};
       auto beep = std::make_shared<SoundClip>();
       beep->name = "beep";
       auto beep2 = std::make_shared<SoundClip>();
@@ -96,7 +97,8 @@ TEST(Settings, AFirstLaunchWithEnglishShowsEnglishAndThreeGreyedLeftArrows) {
   EXPECT_EQ(m.text("Name2"), "Initial Scene");
   EXPECT_EQ(m.text("Start"), "Click to start game");
   EXPECT_EQ(m.text("Exit"), "Press to exit");
-  for (const char* l : {"L1", "L2", "L3"}) EXPECT_TRUE(Same(m.colour(l), settings_controller::kArrowOff)) << l;
+  for (const char* l : {"L1", "L2", "L3"})
+    EXPECT_TRUE(Same(m.colour(l), settings_controller::kArrowOff)) << l;
   for (const char* r : {"R1", "R2", "R3"}) EXPECT_TRUE(Same(m.colour(r), settings_controller::kArrowOn)) << r;
 }
 

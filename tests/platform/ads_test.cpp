@@ -32,7 +32,8 @@ TEST(AdsStandIn, EachModeAnswersALoadAsItSaysOnTheNetworksThread) {
     AdsMode mode;
     bool loaded, failed;
   };
-  for (Case c : {Case{AdsMode::Fill, true, false}, Case{AdsMode::Never, false, false}, Case{AdsMode::Fail, false, true}}) {
+  for (Case c : {Case{AdsMode::Fill, true, false}, Case{AdsMode::Never, false, false},
+                 Case{AdsMode::Fail, false, true}}) {
     SCOPED_TRACE(AdsModeName(c.mode));
     Engine e = Make(c.mode);
     AdPtr ad = e.ads().CreateRewarded("pub-1234567890123456/1234567890");

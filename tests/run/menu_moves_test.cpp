@@ -39,7 +39,8 @@ TEST(StartGame, FadesBeepsShowsTheLoadingTextAndLoadsTheGameLevel) {
     int language;
     const char* text;
   };
-  for (Case c : {Case{0, "Loading..."}, Case{3, "正在加载..."}, Case{8, "Carregamento..."}, Case{12, "before"}}) {
+  for (Case c :
+       {Case{0, "Loading..."}, Case{3, "正在加载..."}, Case{8, "Carregamento..."}, Case{12, "before"}}) {
     SCOPED_TRACE(c.language);
     Levels l;
     l.e.prefs().SetInt(keys::kLanguageID, c.language);

@@ -25,7 +25,7 @@ TEST(DirectorMends, TheNavigatorReplacingAUniquePickLeavesPoolTwoAlone) {
   gm.SpawnScene();
   // ... the next pick is unique, and the carried navigator takes its place.
   gm.isNav = true;
-  gm.ToUnikal = 3;  // the category of the previous pick stays ...
+  gm.ToUnikal = 3;     // the category of the previous pick stays ...
   gm.CurrentType = 2;  // ... and that was a unique one
   gm.ToShuzet = -10;
   gm.NextScene();

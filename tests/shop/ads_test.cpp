@@ -202,12 +202,15 @@ TEST(Ads, TwoRewardsForOneShowPayOnceAndARewardAfterItsLevelIsGoneIsDropped) {
 
 TEST(AdsSettings, TheDefaultsHaveTheirFormatsAndMalformedOnesAreNamed) {
   EXPECT_TRUE(IsAdUnitId("pub-1234567890123456/1234567890"));
-  for (const char* bad : {"pub-123/1234567890", "pub-1234567890123456/123", "1234567890123456/1234567890", ""})
+  for (const char* bad :
+       {"pub-123/1234567890", "pub-1234567890123456/123", "1234567890123456/1234567890", ""})
     EXPECT_FALSE(IsAdUnitId(bad)) << bad;
   EXPECT_TRUE(IsTestDeviceId("0123456789ABCDEF"));
   for (const char* bad : {"0123456789abcdef", "0123456789ABCDE", "0123456789ABCDEG"})
     EXPECT_FALSE(IsTestDeviceId(bad)) << bad;
-  AdsSettings s{"pub-1234567890123456/1234567890", "pub-1234567890123456/0987654321", {"0123456789ABCDEF"},
+  AdsSettings s{"pub-1234567890123456/1234567890",
+                "pub-1234567890123456/0987654321",
+                {"0123456789ABCDEF"},
                 "https://x.example/p"};
   EXPECT_EQ(CheckAdsSettings(s), "");
   EXPECT_EQ(CheckAdsSettings(DefaultAdsSettings()), "");  // what the game ships with

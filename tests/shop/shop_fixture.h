@@ -43,8 +43,11 @@ struct ShopMenu {
       auto& im = hat.Add<Image>();
       shop.characterObject.push_back(figure.ref());
       shop.imageToChange.push_back(RefOf<Image>(&hat));
-      std::vector<ArtRef>& sprites = c == 0 ? shop.hatSpriteClassD : c == 1 ? shop.hatSpriteQOR173 : shop.hatSpriteQOR096;
-      for (int h = 0; h < hats[c]; ++h) sprites.push_back(MakeArt("hat" + std::to_string(c) + std::to_string(h), "<svg/>"));
+      std::vector<ArtRef>& sprites = c == 0   ? shop.hatSpriteClassD
+                                     : c == 1 ? shop.hatSpriteQOR173
+                                              : shop.hatSpriteQOR096;
+      for (int h = 0; h < hats[c]; ++h)
+        sprites.push_back(MakeArt("hat" + std::to_string(c) + std::to_string(h), "<svg/>"));
       (void)im;
     }
     shop.characterHatAmount = {3, 3, 2};
@@ -84,7 +87,9 @@ struct ShopMenu {
   std::string text(const char* name) const { return shopObject->Find(name)->Get<Text>()->text; }
   bool shown(const char* name) const { return shopObject->Find(name)->activeSelf(); }
   Prefs& prefs() const { return engine->prefs(); }
-  std::vector<RecordingAudio::Played>& sounds() const { return static_cast<RecordingAudio&>(engine->audio()).played; }
+  std::vector<RecordingAudio::Played>& sounds() const {
+    return static_cast<RecordingAudio&>(engine->audio()).played;
+  }
   std::string lastSound() const { return sounds().empty() ? "" : sounds().back().clip; }
 };
 
