@@ -11,4 +11,4 @@ cmake --build --preset release --target game_tests >/dev/null
 out=docs/screens
 mkdir -p "$out"
 FR_SCREENS_DIR="$PWD/$out" build/release/tests/game_tests --gtest_filter='MenuScreens.*' >/dev/null
-ls "$out"/menu.png "$out"/settings-*.png "$out"/shop-*.png "$out"/consent*.png "$out"/death-offer.png "$out"/test-ad.png
+ls "$out"/menu.png "$out"/settings-*.png "$out"/shop-*.png "$out"/consent*.png "$out"/death-offer*.png "$out"/test-ad.png

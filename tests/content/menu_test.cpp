@@ -12,6 +12,7 @@
 #include "platform/box2d/box2d_physics.h"
 #include "platform/headless/headless.h"
 #include "player/die_effects.h"
+#include "player/player_stats.h"
 #include "run/game_manager.h"
 #include "run/keys.h"
 #include "run/menu_interfaces.h"
@@ -202,6 +203,40 @@ TEST(GameLevel, EscPausesTheFixedTicksAndThePanelGoesOnOrLeaves) {
   p.Tap(p.Find("PausePanel/ToMenu"));
   p.Frames(60);
   EXPECT_EQ(p.engine->levelName(), "Menu");
+}
+
+TEST(GameLevel, TheDeathScreenSaysWhatKilledThePlayer) {
+  struct Case {
+    const char* how;
+    int language;
+    const char* says;
+  };
+  for (Case c :
+       {Case{"bleeding", 0, "You bled to death"}, Case{"LaserGrid", 0, "Cut down by the laser grid"},
+        Case{"LaserGrid", 1, "Разрезан лазерной сеткой"}, Case{"nothing", 0, "Lost in the facility"}}) {
+    SCOPED_TRACE(c.how);
+    Player p(6);
+    p.prefs().SetInt(keys::kIsGameStarted, 1);
+    p.prefs().SetInt(keys::kLanguageID, c.language);
+    p.engine->LoadLevelNow("SampleScene");
+    p.Frames(400);
+    if (std::string(c.how) == "bleeding") {
+      p.gm().PlayerStats->SetBlood();
+      p.gm().PlayerStats->SetBlood();  // a second wound while bleeding
+    } else {
+      if (std::string(c.how) == "LaserGrid") {
+        for (auto& t : p.gm().ScenePrefab1)
+          if (t->name == "LaserGrid") p.gm().StartSceneNS(t);
+        p.Frames(320);
+        ASSERT_EQ(p.gm().CurrentSceneObject->name, "LaserGrid");
+      } else {
+        p.gm().CurrentSceneObject = nullptr;
+      }
+      p.gm().EndGame();
+    }
+    p.Frames(2);
+    EXPECT_EQ(p.Find("DeathUI/Cause")->Get<Text>()->text, c.says);
+  }
 }
 
 // The menu's screens as PNGs, kept where FR_SCREENS_DIR says (to look at).
