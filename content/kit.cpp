@@ -46,7 +46,7 @@ const SoundEntry kSounds[] = {
     {"use_battery", {0.3f, 220, 880, 0.05f, 0.005f, 0.12f, W::Square, 0.3f}},
     {"use_drops", {0.15f, 1400, 600, 0.0f, 0.003f, 0.1f, W::Sine, 0.55f}},
     // The menu: its buttons, the settings' steps, the shop's till and
-    // refusals, the revival's good news, the player's bump.
+    // refusals, the revival's good news.
     {"menu_action", {0.12f, 700, 900, 0.05f, 0.004f, 0.08f, W::Square, 0.35f}},
     {"menu_start", {0.5f, 330, 660, 0.0f, 0.01f, 0.3f, W::Sine, 0.5f}},
     {"menu_step", {0.07f, 1000, 1000, 0.0f, 0.002f, 0.05f, W::Sine, 0.45f}},
@@ -54,7 +54,6 @@ const SoundEntry kSounds[] = {
     {"menu_neutral", {0.1f, 520, 520, 0.0f, 0.003f, 0.07f, W::Sine, 0.45f}},
     {"menu_good", {0.3f, 520, 1040, 0.0f, 0.005f, 0.2f, W::Sine, 0.5f}},
     {"menu_kasa", {0.45f, 1800, 2400, 0.35f, 0.002f, 0.35f, W::Square, 0.3f}},
-    {"bump", {0.12f, 120, 70, 0.4f, 0.002f, 0.1f, W::Sine, 0.6f}},
 };
 
 }  // namespace
