@@ -29,10 +29,13 @@ constexpr const char* kUsage =
     "  --headless         no window and no sound; steps --frames frames and exits\n"
     "  --frames N         frames to step headless or before a screenshot (default 1)\n"
     "  --screenshot FILE  step the frames headless, draw one frame into FILE (PNG), exit\n"
+    "  --ads MODE         how the stand-in ads network answers: fill (default, after a\n"
+    "                     short delay), never, or fail\n"
     "  --help             this text\n";
 
 struct Options {
   std::string dataDir, level, language, screenshot;
+  fr::AdsMode ads = fr::AdsMode::Fill;
   unsigned long long seed = 0;
   bool seeded = false, headless = false;
   long frames = 1;
@@ -69,6 +72,9 @@ int Parse(int argc, char** argv, Options& o) {
     } else if (a == "--data-dir" || a == "--level" || a == "--language" || a == "--screenshot") {
       if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
       (a == "--data-dir" ? o.dataDir : a == "--level" ? o.level : a == "--language" ? o.language : o.screenshot) = v;
+    } else if (a == "--ads") {
+      if (!value(v) || !fr::ParseAdsMode(v, o.ads))
+        return Fail("--ads needs fill, never or fail (see --help)", 2);
     } else if (a == "--seed" || a == "--frames") {
       unsigned long long n = 0;
       if (!value(v) || !ParseNumber(v, n)) return Fail(a + " needs a whole number (see --help)", 2);
@@ -139,6 +145,7 @@ int main(int argc, char** argv) {
   services.logSink = log;
   if (ownSave) services.prefs = fr::OpenSqlitePrefs(o.dataDir + "/prefs.db", log);
   services.physics = fr::MakeBox2DPhysics();
+  services.ads = std::make_unique<fr::AdsSdk>(fr::AdsSdk::Options{o.ads});
 
   fr::Engine engine(std::move(services));
   fr::RegisterLevels(engine);
@@ -152,7 +159,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!engine.LoadLevelNow(o.level)) return Fail("the level " + o.level + " could not be loaded");
-  for (long f = 0; f < o.frames; ++f) engine.StepFrame();
+  for (long f = 0; f < o.frames && !engine.quitRequested(); ++f) engine.StepFrame();
   if (!o.screenshot.empty() && !fr::RenderToPNG(engine, o.screenshot, error)) return Fail(error);
   return 0;
 }

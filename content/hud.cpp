@@ -205,6 +205,10 @@ void BuildInventoryHud(Object& canvas, Object& panel, inventoryController& inv, 
     lib.itemUI.push_back(RefOf<Image>(&icon));
   }
   gift.SetActive(false);
+  // Last under the canvas: drawn above the panel, the gift and the bag.
+  Object& dragLayer = e.Create("DragLayer", &canvas);
+  for (Obj& s : inv.slot)
+    if (auto* d = s->Get<ItemDrag>()) d->DragLayer = dragLayer.ref();
   // The panel is open when the level starts; a resumed run closes it.
 }
 

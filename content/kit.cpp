@@ -81,6 +81,15 @@ const SoundEntry kSounds[] = {
     {"machine_door", {0.5f, 120, 80, 0.5f, 0.02f, 0.3f, W::Saw, 0.5f}},
     {"machine_button", {0.08f, 1500, 1400, 0.1f, 0.002f, 0.05f, W::Square, 0.35f}},
     {"machine_item", {0.45f, 520, 1040, 0.1f, 0.01f, 0.25f, W::Sine, 0.5f}},
+    // The menu: its buttons, the settings' steps, the shop's till and
+    // refusals, the revival's good news.
+    {"menu_action", {0.12f, 700, 900, 0.05f, 0.004f, 0.08f, W::Square, 0.35f}},
+    {"menu_start", {0.5f, 330, 660, 0.0f, 0.01f, 0.3f, W::Sine, 0.5f}},
+    {"menu_step", {0.07f, 1000, 1000, 0.0f, 0.002f, 0.05f, W::Sine, 0.45f}},
+    {"menu_refuse", {0.18f, 180, 140, 0.1f, 0.004f, 0.1f, W::Square, 0.35f}},
+    {"menu_neutral", {0.1f, 520, 520, 0.0f, 0.003f, 0.07f, W::Sine, 0.45f}},
+    {"menu_good", {0.3f, 520, 1040, 0.0f, 0.005f, 0.2f, W::Sine, 0.5f}},
+    {"menu_kasa", {0.45f, 1800, 2400, 0.35f, 0.002f, 0.35f, W::Square, 0.3f}},
 };
 
 }  // namespace

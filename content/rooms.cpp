@@ -262,15 +262,16 @@ TemplateRef StartScene() {
 
 TemplateRef Break() {
   static const Texts prompt = {
-      "A quiet room. Catch your breath: the run is saved here.",
-      "Тихая комната. Переведите дух: здесь забег сохраняется.",
-      "Cichy pokój. Złap oddech: tu bieg zostaje zapisany.",
-      "一个安静的房间。喘口气：进度在这里保存。",
-      "Ein ruhiger Raum. Atme durch: Hier wird dein Lauf gespeichert.",
-      "Une pièce calme. Reprenez votre souffle : la partie est sauvegardée ici.",
-      "Una stanza tranquilla. Riprendi fiato: qui la partita viene salvata.",
-      "Una sala tranquila. Recupera el aliento: aquí se guarda la partida.",
-      "Uma sala tranquila. Recupere o fôlego: aqui a partida é salva.",
+      // What a return here restores: the condition and the story, not the items.
+      "A quiet room. Your condition and the story are saved here; what you carry is not.",
+      "Тихая комната. Здесь сохраняются ваше состояние и сюжет, но не вещи.",
+      "Cichy pokój. Tu zapisuje się twój stan i historia, ale nie przedmioty.",
+      "一个安静的房间。这里保存你的状态和剧情，但不保存随身物品。",
+      "Ein ruhiger Raum. Hier werden dein Zustand und die Geschichte gespeichert, nicht deine Sachen.",
+      "Une pièce calme. Votre état et l'histoire sont sauvegardés ici, pas vos objets.",
+      "Una stanza tranquilla. Qui si salvano il tuo stato e la storia, non gli oggetti.",
+      "Una sala tranquila. Aquí se guardan tu estado y la historia, no tus objetos.",
+      "Uma sala tranquila. Aqui são salvos o seu estado e a história, não os itens.",
   };
   static const Texts next = {"Continue", "Продолжить", "Dalej",     "继续",      "Weiter",
                              "Continuer", "Continua",  "Continuar", "Continuar"};

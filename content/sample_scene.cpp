@@ -4,14 +4,18 @@
 #include "content/sample_scene.h"
 
 #include "content/endings.h"
+#include "content/ads_config.h"
+#include "content/death_screen.h"
 #include "content/hud.h"
 #include "content/kit.h"
+#include "content/menu.h"
 #include "content/rooms.h"
 #include "content/story_line.h"
 #include "items/inventory_controller.h"
 #include "player/die_effects.h"
 #include "player/player_stats.h"
 #include "run/game_manager.h"
+#include "run/load_menu.h"
 #include "run/story_manager.h"
 #include "shop/ads_controller.h"
 
@@ -61,26 +65,6 @@ void BuildTransition(Engine& e, Object& canvas, GameManager& gm) {
   gm.InterAnimation = anim.ref(&anim);
 }
 
-// Shown when the run ends in death.
-Object& BuildDeathScreen(Object& canvas, GameManager& gm) {
-  static const kit::Texts title = {
-      "SUBJECT TERMINATED", "ОБЪЕКТ ЛИКВИДИРОВАН", "OBIEKT ZLIKWIDOWANY", "实验对象已死亡", "PROBAND ELIMINIERT",
-      "SUJET ÉLIMINÉ",      "SOGGETTO ELIMINATO",  "SUJETO ELIMINADO",    "INDIVÍDUO ELIMINADO",
-  };
-  static const kit::Texts again = {"Try again",      "Ещё раз",         "Spróbuj ponownie", "再试一次",
-                                   "Noch einmal",    "Réessayer",       "Riprova",          "Reintentar",
-                                   "Tentar de novo"};
-  Object& screen = kit::Panel(canvas, "DeathUI", {0.08f, 0.0f, 0.0f, 0.92f}, {0, 0}, {kDesignWidth, kDesignHeight});
-  kit::Sprite(screen, "Skull", "skull", {0, 120}, {160, 160});
-  kit::Label(screen, "Title", title, {0, -20}, {900, 80}, 54, kit::kDanger);
-  Ref<GameManager> director = gm.ref(&gm);
-  kit::TextButton(screen, "Restart", again, {0, -170}, {320, 96}, [director] {
-    if (director) director->Restartcene();
-  });
-  screen.SetActive(false);
-  return screen;
-}
-
 }  // namespace
 
 void BuildSampleScene(Engine& e) {
@@ -91,6 +75,11 @@ void BuildSampleScene(Engine& e) {
   minigameView.depth = 1;
   minigameView.zoom = 1.25f;
   cam2.SetActive(false);
+
+  // Before the director: the inventory it brings up at the start is closed
+  // again by a resumed run.
+  Object& inventoryPanel = e.Create("Inventory");
+  LoadMenu& toMenu = BuildToMenu(e, inventoryPanel);
 
   Object& gmo = e.Create("GameManager");
   gmo.Add<AudioSource>();
@@ -106,7 +95,8 @@ void BuildSampleScene(Engine& e) {
   BuildConditionHud(status, stats, gm);
   Object& inv = e.Create("InventoryObj", &ui);
   auto& inventory = inv.Add<inventoryController>();
-  BuildInventoryHud(ui, e.Create("Inventory", &ui), inventory, stats, gm);
+  inventoryPanel.SetParent(&ui);
+  BuildInventoryHud(ui, inventoryPanel, inventory, stats, gm);
 
   Object& top = e.Create("TransitionCanvas");
   top.Add<Canvas>().order = 20;
@@ -114,8 +104,13 @@ void BuildSampleScene(Engine& e) {
   // Above the transition, which covers the scene behind it at a death.
   Object& deathCanvas = e.Create("DeathCanvas");
   deathCanvas.Add<Canvas>().order = 30;
-  Object& death = BuildDeathScreen(deathCanvas, gm);
-  auto& die = death.Add<DieEffects>();
+  gm.ads = ads.ref(&ads);
+  Object& death = BuildDeathScreen(deathCanvas, gm, toMenu);
+  auto& die = *death.Get<DieEffects>();
+  BuildPausePanel(deathCanvas, gm, toMenu);
+  ads.manager = gm.ref(&gm);
+  ads.beepGood = kit::Sound("menu_good");
+  ads.kasa = kit::Sound("menu_kasa");
   // The ending screen, above the ending scene and the HUD.
   Object& endingCanvas = e.Create("EndingCanvas");
   endingCanvas.Add<Canvas>().order = 25;
@@ -139,6 +134,11 @@ void BuildSampleScene(Engine& e) {
     gm.end.push_back(kit::Sound(name));
 }
 
-void RegisterLevels(Engine& engine) { engine.RegisterLevel("SampleScene", BuildSampleScene); }
+void RegisterLevels(Engine& engine) {
+  engine.RegisterLevel("SampleScene", BuildSampleScene);
+  // The menu, where the program starts, and the ads it shows.
+  CurrentAdsSettings() = DefaultAdsSettings();
+  engine.RegisterLevel("Menu", BuildMenu);
+}
 
 }  // namespace fr

@@ -88,12 +88,20 @@ void ItemDrag::MouseDown() {
     IsDrag = true;
     IsItem = true;
     inventory->CurrentId = id;
+    if (DragLayer && gameObject().parent() && !restParent_) {
+      restParent_ = gameObject().parent()->ref();
+      gameObject().SetParent(DragLayer.get(), true);
+    }
   }
   inventory->UpdateSlotAnim();
   items::PlayOnce(gameObject(), audioSource, DownSound, kVolume);
 }
 
 void ItemDrag::MouseUp() {
+  if (restParent_) {
+    gameObject().SetParent(restParent_.get(), true);
+    restParent_ = nullptr;
+  }
   if (!inventory) return;
   inventoryController& inv = *inventory;
   Lib* lib = inv.lib.get();

@@ -30,6 +30,9 @@ class ItemDrag : public Behaviour {
   Ref<inventoryController> inventory;
   // The gift panel.
   Obj AddItemObject;
+  // Where a dragged icon is carried: above every other part of the
+  // inventory (the gift panel, the bag), so the find stays in sight.
+  Obj DragLayer;
   ClipRef UpSound;
   ClipRef DownSound;
   Ref<AudioSource> audioSource;
@@ -48,6 +51,7 @@ class ItemDrag : public Behaviour {
 
  private:
   void ReturnToRest();
+  Obj restParent_;  // the icon's own parent while it is carried
 };
 
 }  // namespace fr

@@ -40,6 +40,7 @@ Engine::Engine(Services services)
   if (!services_.prefs) services_.prefs = std::make_unique<MemoryPrefs>();
   if (!services_.audio) services_.audio = std::make_unique<RecordingAudio>();
   if (!services_.host) services_.host = std::make_unique<QuietHost>();
+  if (!services_.ads) services_.ads = std::make_unique<AdsSdk>();
 }
 
 Engine::~Engine() {
@@ -236,6 +237,9 @@ void Engine::StepFrameSeconds(double seconds) {
 
 void Engine::RunFrame(int fixedTicks) {
   ++frames_;
+  // The ads network's events of this moment are posted before the posted
+  // work is taken.
+  services_.ads->Advance(frameDelta_);
   std::vector<std::function<void()>> work;
   {
     std::lock_guard<std::mutex> lock(postMutex_);
@@ -245,6 +249,9 @@ void Engine::RunFrame(int fixedTicks) {
   ProcessInput();
   Settle();
 
+  // A full-screen ad covers the game as the pause does: nothing runs out
+  // behind it.
+  if (paused_ || services_.ads->Showing()) fixedTicks = 0;
   for (int i = 0; i < fixedTicks; ++i) FixedTick();
 
   Settle();
@@ -423,11 +430,23 @@ bool Handles(const Object& o) {
 
 }  // namespace
 
+void Engine::KeyDown(Key key) { keys_.push_back(key); }
+
 void Engine::ProcessInput() {
+  ProcessKeys();
   std::vector<PointerInput> events;
   events.swap(input_);
   for (auto& in : events) {
     const Vec2 p = in.p;
+    if (services_.ads->Showing()) {
+      // The ad takes the screen: the game under it hears nothing.
+      services_.ads->Pointer(in.kind == 0 ? 0 : in.kind == 1 ? 1 : 2, p);
+      if (pressed_) SendPointer(kUp, pressed_.get(), {p, {}});
+      pressed_ = nullptr;
+      held_ = dragging_ = false;
+      pointer_ = lastAt_ = p;
+      continue;
+    }
     const Vec2 delta = p - lastAt_;
     pointer_ = p;
     if (in.kind == 0) {
@@ -668,6 +687,7 @@ void Engine::BuildDrawList(DrawList& out) const {
       out.items.push_back(knob);
     }
   }
+  services_.ads->Draw(out);
 }
 
 Object* Engine::HitTest(Vec2 canvasPoint) const {
@@ -690,6 +710,30 @@ Object* Engine::HitTest(Vec2 canvasPoint) const {
     if (std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f) return &o;
   }
   return nullptr;
+}
+
+void Engine::ProcessKeys() {
+  std::vector<Key> keys;
+  keys.swap(keys_);
+  for (Key k : keys) {
+    if (services_.ads->Showing()) {
+      services_.ads->Close();
+      continue;
+    }
+    if (k != Key::Back) continue;
+    // Gathered first: a handler may show, hide or load things.
+    std::vector<std::function<void()>> heard;
+    std::vector<Object*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+      Object* o = stack.back();
+      stack.pop_back();
+      if (!o->activeSelf()) continue;
+      if (auto* h = o->Get<KeyHandler>(); h && h->onBack) heard.push_back(h->onBack);
+      for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+    }
+    for (auto& fn : heard) fn();
+  }
 }
 
 }  // namespace fr

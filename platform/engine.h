@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/draw_list.h"
@@ -43,8 +44,6 @@ class Host {
 };
 
 // The keys a desktop player walks with; arrows and W, A, S, D both map here.
-enum class Key { Left, Right, Up, Down };
-
 // A recipe that builds an object tree under `root`.
 struct Template {
   std::string name;
@@ -60,6 +59,7 @@ struct Services {
   std::unique_ptr<PhysicsBackend> physics;  // default: no contacts at all
   std::unique_ptr<AudioOut> audio;          // default: RecordingAudio
   std::unique_ptr<Host> host;               // default: English, URLs recorded
+  std::unique_ptr<AdsSdk> ads;              // default: the stand-in, filling
   std::function<void(const std::string&)> logSink;  // also gets every line
   std::uint64_t seed = 1;
   int frameRate = 60;
@@ -120,12 +120,26 @@ class Engine {
   Host& host() { return *services_.host; }
   AudioOut& audio() { return *services_.audio; }
   PhysicsBackend* physics() { return services_.physics.get(); }
+  AdsSdk& ads() { return *services_.ads; }
 
   void Log(std::string line);
   const std::deque<std::string>& logLines() const { return log_; }
 
   // Thread-safe: `work` runs on the main thread at the start of the next frame.
   void Post(std::function<void()> work);
+
+  // ---- keys, pause and quitting
+  // The device's back key (Esc on the desktop): every active KeyHandler
+  // hears it with the next frame's input. While an ad shows it closes the
+  // ad when its close control is there.
+  void KeyDown(Key key);
+  // While paused the fixed ticks stop; frames, input and animations go on.
+  // They stop as well while a full-screen ad is on show.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
+  // Asks the program to end after the current frame.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
   // ---- pointer (canvas coordinates)
   void PointerDown(Vec2 p);
@@ -136,8 +150,8 @@ class Engine {
   Vec2 pointerPosition() const { return pointer_; }
   bool pointerHeld() const { return held_; }
   // Walking keys held down (the desktop backend sets them; tests may too).
-  void SetKeyHeld(Key k, bool held) { keys_[int(k)] = held; }
-  bool KeyHeld(Key k) const { return keys_[int(k)]; }
+  void SetKeyHeld(Key k, bool held) { heldKeys_[int(k)] = held; }
+  bool KeyHeld(Key k) const { return heldKeys_[int(k)]; }
   // The world point under a canvas point, through the active camera.
   Vec3 CanvasToWorld(Vec2 p) const;
 
@@ -153,6 +167,7 @@ class Engine {
   void Register(Component& c);
   void DispatchContact(const Contact& c);
   void ProcessInput();
+  void ProcessKeys();
   void FinishFrame();
   void RemoveNow(Object& o);
   void UnregisterTree(Object& o);
@@ -198,9 +213,11 @@ class Engine {
     Vec2 p;
   };
   std::vector<PointerInput> input_;
+  std::vector<Key> keys_;
+  bool paused_ = false, quitRequested_ = false;
   Vec2 pointer_;
   bool held_ = false, dragging_ = false;
-  bool keys_[4] = {};
+  bool heldKeys_[kKeyCount] = {};
   Vec2 pressAt_, lastAt_;
   Obj pressed_;
 };

@@ -81,6 +81,17 @@ class PointerHandler : public Component {
   Vec2 size{0, 0};  // hit size when the object has no Graphic
 };
 
+// The device's keys the game hears: the back key, and the four walking
+// keys (arrows or WASD on the desktop).
+enum class Key { Back, Left, Right, Up, Down };
+inline constexpr int kKeyCount = 5;
+
+// Hears the device's keys while its object is active in the scene.
+class KeyHandler : public Component {
+ public:
+  std::function<void()> onBack;
+};
+
 // A button takes a click (press and release on it) and calls its actions.
 class Button : public Component {
  public:

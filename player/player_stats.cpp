@@ -5,6 +5,7 @@
 #include "lang/language.h"
 #include "run/game_manager.h"
 #include "run/keys.h"
+#include "run/stored_values.h"
 
 namespace fr {
 
@@ -57,7 +58,7 @@ void PlayerStats::ChangeStatus(int ChangeType, int ToChange) {
         MaxBlood = float(rnd.Range(7, 12));
         BloodStatus = 0;
       } else {
-        Die();  // a second wound while bleeding is fatal
+        Die("bleeding");  // a second wound while bleeding is fatal
       }
     } else if (ToChange == kIllness) {
       if (ColdStatus == -1) {
@@ -65,7 +66,7 @@ void PlayerStats::ChangeStatus(int ChangeType, int ToChange) {
         MaxCold = float(rnd.Range(10, 19));
         ColdStatus = 0;
       } else {
-        Die();
+        Die("illness");
       }
     }
   } else if (ToChange == kIllness) {
@@ -111,7 +112,8 @@ void PlayerStats::CheckStatus() {
   // Statuses and maxima are whole numbers, so equality is exact. Two
   // afflictions running out at the same scene end are still one death: the
   // director must not show the death screen (and roll the revival) twice.
-  if (NuclearStatus == MaxNuclear || BloodStatus == MaxBlood || ColdStatus == MaxCold) Die();
+  if (NuclearStatus == MaxNuclear || BloodStatus == MaxBlood || ColdStatus == MaxCold)
+    Die(NuclearStatus == MaxNuclear ? "radiation" : BloodStatus == MaxBlood ? "bleeding" : "illness");
   UpdateIcons();
 }
 
@@ -127,9 +129,9 @@ void PlayerStats::Save_Stats() {
 
 void PlayerStats::Load_Stats() {
   Prefs& p = engine().prefs();
-  BloodStatus = p.GetFloat(keys::kBloodStatus);
-  ColdStatus = p.GetFloat(keys::kColdStatus);
-  NuclearStatus = p.GetFloat(keys::kNuclearStatus);
+  BloodStatus = ReadStatus(engine(), keys::kBloodStatus);
+  ColdStatus = ReadStatus(engine(), keys::kColdStatus);
+  NuclearStatus = ReadStatus(engine(), keys::kNuclearStatus);
   MaxBlood = p.GetFloat(keys::kMaxBlood);
   MaxCold = p.GetFloat(keys::kMaxCold);
   MaxNuclear = p.GetFloat(keys::kMaxNuclear);
@@ -178,8 +180,10 @@ void PlayerStats::Announce(const TextSet& message) {
   if (ChangeAnim) ChangeAnim->SetTrigger("ChangeStatus");
 }
 
-void PlayerStats::Die() {
-  if (GameManager) GameManager->EndGame();
+void PlayerStats::Die(const char* cause) {
+  if (!GameManager) return;
+  GameManager->deathCause = cause;
+  GameManager->EndGame();
 }
 
 }  // namespace fr

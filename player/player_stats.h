@@ -51,7 +51,8 @@ class PlayerStats : public Behaviour {
   static void Show(const Obj& o, bool shown);
   // Sets the banner's message and plays it.
   void Announce(const TextSet& message);
-  void Die();
+  // `cause` tells the death screen which affliction it was.
+  void Die(const char* cause);
 };
 
 }  // namespace fr

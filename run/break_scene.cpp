@@ -2,6 +2,7 @@
 
 #include "player/player_stats.h"
 #include "run/keys.h"
+#include "run/stored_values.h"
 #include "run/story_manager.h"
 
 namespace fr {
@@ -17,7 +18,7 @@ void BreakScene::Start() {
   if (auto* story = director ? director->Get<StoryManager>() : nullptr) story->Save_StoryManager();
   p.SetInt(keys::kCodeSaved, p.GetInt(keys::kCode));
   p.SetInt(keys::kGameStarted, keys::kAtCheckpoint);
-  p.SetInt(keys::kGetedCoinsSave, p.GetInt(keys::kGetedCoins));
+  p.SetInt(keys::kGetedCoinsSave, ReadCoins(engine(), keys::kGetedCoins));
   if (auto* gm = director ? director->Get<GameManager>() : nullptr)
     if (gm->PlayerStats) gm->PlayerStats->Save_Stats();
 }

@@ -6,6 +6,7 @@
 #include "player/die_effects.h"
 #include "player/player_stats.h"
 #include "run/keys.h"
+#include "run/stored_values.h"
 #include "run/story_manager.h"
 #include "shop/ads_controller.h"
 
@@ -31,9 +32,16 @@ void GameManager::Start() {
     // The run stopped at the break scene (the app was closed there): it goes
     // on with the coins it had collected, which are still stored and not
     // yet credited.
-    getedCoins = prefs.GetInt(keys::kGetedCoins);
+    getedCoins = ReadCoins(engine(), keys::kGetedCoins);
     Load_Break();
     return;
+  }
+  // A run left unsettled (the app closed past its checkpoint, or on the
+  // death screen's offer) is settled now: its coins go to the wallet once,
+  // and this new run cannot be revived into that run's checkpoint.
+  if (prefs.GetInt(keys::kGameStarted) == keys::kPastCheckpoint) {
+    engine().Log("an earlier run was left unsettled: its coins are credited");
+    SettleRun(engine());
   }
   if (prefs.GetInt(keys::kStartTypeID) != 1 && prefs.GetInt(keys::kIsGameStarted) == 1) {
     isStarted = true;
@@ -65,7 +73,9 @@ void GameManager::FixedUpdate() {
     return;
   }
   ++timer;
-  if (timer == kTransitionTicks) SetInter(false);
+  // While no scene can be picked the cover stays: the player never sees
+  // the empty facility behind it.
+  if (timer == kTransitionTicks && !waiting_) SetInter(false);
 }
 
 void GameManager::NextScene() {
@@ -108,6 +118,8 @@ void GameManager::NextScene() {
       if (pick < 0) {
         engine().Log("no scene can be picked: every ordinary scene is used up");
         IsScene = false;  // try again after another transition
+        waiting_ = true;
+        SetInter(true);
         return;
       }
       CurrentScene = pick;
@@ -160,8 +172,14 @@ bool GameManager::IsAnyRepeat(const TemplateRef& obj) const {
 
 void GameManager::SpawnScene() {
   isNaved = false;
+  if (waiting_) {
+    // The wait is over: the cover that stayed up opens on the new scene.
+    waiting_ = false;
+    SetInter(false);
+  }
   switch (CurrentType) {
     case 3:
+      pickedPool_ = 0;
       CurrentSceneObject = Spawn(ScenePrefab3);
       type = 0;
       ToShuzet = engine().random().Range(-6, -1);
@@ -171,6 +189,7 @@ void GameManager::SpawnScene() {
     case 2:
       CurrentSceneObject = Spawn(ScenePrefab2[std::size_t(CurrentScene)]);
       ToUnikal = 0;
+      pickedPool_ = 2;
       type = SceneType2[std::size_t(CurrentScene)];
       type == kMinigame ? Minigame() : Standard();
       break;
@@ -181,6 +200,7 @@ void GameManager::SpawnScene() {
         engine().prefs().SetInt(keys::kGetedCoins, getedCoins);
         scenesEnded = 0;
       }
+      pickedPool_ = 1;
       type = SceneType1[std::size_t(CurrentScene)];
       type == kMinigame ? Minigame() : Standard();
       break;
@@ -190,6 +210,7 @@ void GameManager::SpawnScene() {
 }
 
 void GameManager::SpawnSNav() {
+  pickedPool_ = 0;
   CurrentSceneObject = Spawn(sNavPrefab);
   type = 0;
   Standard();
@@ -198,7 +219,9 @@ void GameManager::SpawnSNav() {
 void GameManager::SpawnSceneNS() {
   engine().Log("SpawnNs");
   CurrentSceneObject = Spawn(SpawnPrefabNS);
-  type = std::size_t(CurrentScene) < SceneType1.size() ? SceneType1[std::size_t(CurrentScene)] : 0;
+  type = pickedPool_ == 1 && std::size_t(CurrentScene) < SceneType1.size()
+             ? SceneType1[std::size_t(CurrentScene)]
+             : 0;
   Standard();
   isNS = false;
 }
@@ -211,7 +234,10 @@ void GameManager::SpwanStartGame() {
 }
 
 void GameManager::EndScene() {
-  const int index = type == kMinigame ? 0 : engine().random().Range(1, 4);
+  // Drawn at every end, so the random sequence does not depend on the kinds
+  // of the scenes shown.
+  const int draw = engine().random().Range(1, 4);
+  const int index = type == kMinigame ? 0 : draw;
   if (std::size_t(index) < end.size()) source_->PlayOneShot(end[std::size_t(index)], 0.7f);
   Standard();
   if (CurrentType == 1) {
@@ -225,7 +251,10 @@ void GameManager::EndScene() {
     ++ToItem;
     ++ToShuzet;
   }
-  if (CurrentType == 2 && !isNav && SceneType2[std::size_t(CurrentScene)] == kMinigame)
+  // Only a pool-2 pick marks pool 2: after the navigator or a story scene
+  // CurrentScene may be an index of the other pool.
+  if (CurrentType == 2 && !isNav && pickedPool_ == 2 && std::size_t(CurrentScene) < SceneType2.size() &&
+      SceneType2[std::size_t(CurrentScene)] == kMinigame)
     SceneType2[std::size_t(CurrentScene)] = kUsedUp;
   SetInter(true);
   engine().Destroy(CurrentSceneObject);
@@ -234,6 +263,7 @@ void GameManager::EndScene() {
 }
 
 void GameManager::EndGame() {
+  if (deathCause.empty() && CurrentSceneObject) deathCause = CurrentSceneObject->name;
   Standard();
   engine().Log("Ads must show");
   if (ads) ads->ShowAdsInterstial();
@@ -243,6 +273,7 @@ void GameManager::EndGame() {
   if (DeathUI) DeathUI->SetActive(true);
   IsDead = true;
   if (die) die->Dead();
+  deathCause.clear();
 }
 
 void GameManager::StartSceneNS(const TemplateRef& Scene) {
@@ -289,6 +320,14 @@ void GameManager::ToItemReset() { ToItem = engine().random().Range(-5, -1); }
 void GameManager::Restartcene() { engine().LoadLevel("SampleScene"); }
 
 void GameManager::Load_menu() { engine().LoadLevel("SampleScene"); }
+
+void SettleRun(Engine& engine) {
+  Prefs& p = engine.prefs();
+  p.SetInt(keys::kCode, 0);
+  p.SetInt(keys::kGameStarted, keys::kNoRun);
+  AddCoins(engine, keys::kCoins, ReadCoins(engine, keys::kGetedCoins));
+  p.SetInt(keys::kGetedCoins, 0);
+}
 
 void GameManager::Standard() {
   if (cam1) cam1->SetActive(true);

@@ -65,6 +65,10 @@ class GameManager : public Behaviour {
   // lowers it again, so a later game in the same process runs.
   static bool isEnding;
   Obj DeathUI;
+  // What ended the run, for the death screen: an affliction ("bleeding",
+  // "illness", "radiation") when the condition killed, otherwise the name of
+  // the scene on show.
+  std::string deathCause;
   std::vector<ClipRef> end;
   bool StartingScene = false;
   Ref<inventoryController> inventory;
@@ -102,6 +106,16 @@ class GameManager : public Behaviour {
   bool Eligible(int category, int index) const;
 
   AudioSource* source_ = nullptr;
+  // The pool CurrentScene indexes: 1 or 2, 0 when the scene on show came
+  // from neither (a story scene, the navigator).
+  int pickedPool_ = 1;
+  // No scene could be picked: the transition keeps covering the screen.
+  bool waiting_ = false;
 };
+
+// The outcome of a run that ends without an ending: the checkpoint is
+// cleared and the run's tally goes into the wallet, once (a second call
+// adds 0).
+void SettleRun(Engine& engine);
 
 }  // namespace fr

@@ -4,6 +4,7 @@
 
 #include "run/game_manager.h"
 #include "run/keys.h"
+#include "run/stored_values.h"
 
 namespace fr {
 
@@ -38,10 +39,9 @@ void StoryManager::Load_StoryManager() {
 void StoryManager::Ending() {
   if (edObject) edObject->SetActive(true);
   GameManager::isEnding = true;
-  Prefs& p = engine().prefs();
-  const int reward = p.GetInt(keys::kGetedCoins) + 40;
+  const int reward = ReadCoins(engine(), keys::kGetedCoins) + 40;
   if (rewardText) rewardText->text = std::to_string(reward);
-  p.SetInt(keys::kCoins, p.GetInt(keys::kCoins) + reward);
+  AddCoins(engine(), keys::kCoins, reward);
 }
 
 }  // namespace fr

@@ -317,6 +317,9 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
             const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
           }
+          // Esc is the phone's back key; Ctrl+Q quits from anywhere.
+          if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) engine.KeyDown(Key::Back);
+          if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) running = false;
           WalkKey(engine, e.key.keysym.sym, true);
           break;
         case SDL_KEYUP:
@@ -349,7 +352,7 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
           break;
       }
     }
-    if (!running) break;
+    if (!running || engine.quitRequested()) break;
 
     // A long stall (a dragged window, a debugger) is not played as one huge step.
     engine.StepFrameSeconds(std::min(elapsed, 0.25));

@@ -30,6 +30,8 @@ grep -q -- "--screenshot" "$tmp/out" || { echo "FAIL help text"; fails=$((fails 
 expect bad-option 2 1 -- "$bin" --frobnicate
 expect bad-seed 2 1 -- "$bin" --seed twelve
 expect missing-value 2 1 -- "$bin" --level
+expect bad-ads-mode 2 1 -- "$bin" --headless --ads sometimes
+expect ads-never 0 - -- "$bin" --headless --ads never --frames 5
 expect no-such-level 2 1 -- "$bin" --headless --data-dir "$d" --level Nowhere
 expect no-display 1 1 -- env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --data-dir "$d" --level SampleScene
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/chases.h"
 #include "content/facility_scenes.h"
 #include "run/keys.h"
 #include "run/story_scenes.h"
@@ -88,6 +89,12 @@ const std::map<std::string, std::function<bool(Object&)>>& Rules() {
       {"Qor106Chase", [](Object& s) { return Apart(s, "Player", "Exit") < 3 * kMinigameUnit; }},
       {"Qor049Chase", [](Object& s) { return Apart(s, "Player", "Exit") < 3 * kMinigameUnit; }},
       {"Qor173Chase", [](Object& s) { return Apart(s, "Player", "Exit") < 3 * kMinigameUnit; }},
+      // Taken by qor-106 into the pocket dimension, or out through its exit.
+      {"Qor106Drag",
+       [](Object& s) {
+         return Apart(s, "Player", chases::kQor106) < 3 * kMinigameUnit ||
+                (s.Find("Exit") && Apart(s, "Player", "Exit") < 3 * kMinigameUnit);
+       }},
       // The access puzzles and qor-079's terminal.
       {"CodeDoor", [](Object& s) { return Of<CodeDoor_Controller>(s).codeWritten; }},
       {"CardReader", [](Object& s) { return Of<CardSwipe>(s).isEnd; }},

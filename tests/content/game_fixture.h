@@ -19,6 +19,9 @@ struct Game {
   explicit Game(std::uint64_t seed, std::unique_ptr<Prefs> prefs = nullptr, const std::string& language = "English") {
     Services s = MakeHeadlessServices(seed, language);
     s.physics = MakeBox2DPhysics();
+    // No ad comes between the scenes (a shown ad stops the fixed ticks);
+    // the tests of the ads give their own network.
+    s.ads = std::make_unique<AdsSdk>(AdsSdk::Options{AdsMode::Never});
     if (prefs) s.prefs = std::move(prefs);
     engine = std::make_unique<Engine>(std::move(s));
     RegisterLevels(*engine);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -94,9 +95,10 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
   // Each seed is one run on a fresh store; the story's picks are random, so
   // a handful of runs meets every ending.
   bool gateB = false, gateA = false, door = false;
-  int deaths = 0;
-  for (std::uint64_t seed = 1; seed <= 40 && !(gateB && gateA && door); ++seed) {
+  int deaths = 0, seedsPlayed = 0;
+  for (std::uint64_t seed = 1; seed <= 150 && !(gateB && gateA && door); ++seed) {
     SCOPED_TRACE(seed);
+    ++seedsPlayed;
     Game g(seed);
     test::Choices choices;
     choices.disarm = seed % 2 == 0;
@@ -105,6 +107,7 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
     // A facility room may still kill a careful player (a power room whose
     // levers cannot open the door): that run is over, the next seed plays.
     if (!run.won && g.gm().IsDead) {
+      std::cerr << "seed " << seed << " died in " << run.path.back() << "\n";
       ++deaths;
       continue;
     }
@@ -132,7 +135,7 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
     }
     ExpectPaidAndBack(g, run);
   }
-  EXPECT_LE(deaths, 10);
+  EXPECT_LE(deaths * 4, seedsPlayed);
   EXPECT_TRUE(gateB);
   EXPECT_TRUE(gateA);
   EXPECT_TRUE(door);

@@ -119,6 +119,9 @@ struct Director {
                     bool physics = false) {
     Services s = MakeHeadlessServices(seed);
     s.frameRate = 50;
+    // No ad comes between the scenes (a shown ad stops the fixed ticks);
+    // the tests of the ads give their own network.
+    s.ads = std::make_unique<AdsSdk>(AdsSdk::Options{AdsMode::Never});
     if (prefs) s.prefs = std::move(prefs);
     if (physics) s.physics = MakeBox2DPhysics();
     engine = std::make_unique<Engine>(std::move(s));

@@ -1,0 +1,196 @@
+// The death screen: the skull, the run's tally, the revival offer (watch an
+// ad and go back to the checkpoint, or decline), and the ways on: play again
+// or go to the menu, both settling the run first. Also the pause panel and
+// the fade back to the menu.
+#include "content/death_screen.h"
+
+#include "content/kit.h"
+#include "player/die_effects.h"
+#include "run/game_manager.h"
+#include "run/load_menu.h"
+#include "shop/ads_controller.h"
+
+namespace fr {
+
+namespace {
+
+using AC = AnimController;
+
+const kit::Texts kTitle = {
+    "SUBJECT TERMINATED", "ОБЪЕКТ ЛИКВИДИРОВАН", "OBIEKT ZLIKWIDOWANY",
+    "实验对象已死亡",     "PROBAND ELIMINIERT",  "SUJET ÉLIMINÉ",
+    "SOGGETTO ELIMINATO", "SUJETO ELIMINADO",    "INDIVÍDUO ELIMINADO",
+};
+const kit::Texts kAgain = {"Try again", "Ещё раз", "Spróbuj ponownie", "再试一次",      "Noch einmal",
+                           "Réessayer", "Riprova", "Reintentar",       "Tentar de novo"};
+const kit::Texts kMenu = {"Menu", "Меню", "Menu", "菜单", "Menü", "Menu", "Menu", "Menú", "Menu"};
+const kit::Texts kTally = {
+    "Coins this run",      "Монеты за забег",     "Monety z tej próby",   "本局硬币",
+    "Münzen dieses Laufs", "Pièces de la partie", "Monete della partita", "Monedas de la partida",
+    "Moedas da partida"};
+const kit::Texts kOfferText = {
+    "Watch an ad and go back to the checkpoint",
+    "Посмотри рекламу и вернись к контрольной точке",
+    "Obejrzyj reklamę i wróć do punktu kontrolnego",
+    "观看广告，返回检查点",
+    "Sieh dir eine Werbung an und kehre zum Kontrollpunkt zurück",
+    "Regarde une pub et reviens au point de contrôle",
+    "Guarda una pubblicità e torna al checkpoint",
+    "Mira un anuncio y vuelve al punto de control",
+    "Assista a um anúncio e volte ao ponto de controle",
+};
+const kit::Texts kWatch = {"Watch",    "Смотреть", "Obejrzyj", "观看",    "Ansehen",
+                           "Regarder", "Guarda",   "Ver",      "Assistir"};
+const kit::Texts kDecline = {"No, thanks", "Нет, спасибо", "Nie, dziękuję", "不用了",       "Nein, danke",
+                             "Non merci",  "No, grazie",   "No, gracias",   "Não, obrigado"};
+const kit::Texts kPaused = {"Paused", "Пауза", "Pauza", "已暂停", "Pause",
+                            "Pause",  "Pausa", "Pausa", "Pausado"};
+const kit::Texts kResume = {"Resume",    "Продолжить", "Wznów",    "继续",     "Weiter",
+                            "Reprendre", "Riprendi",   "Reanudar", "Continuar"};
+// What killed the player: the afflictions by name, the deadly scenes by
+// their template's name. A scene family that kills adds its line here.
+struct Cause {
+  const char* key;
+  kit::Texts texts;
+};
+const Cause kCauses[] = {
+    {"bleeding",
+     {"You bled to death", "Вы истекли кровью", "Wykrwawiłeś się", "你失血过多而死", "Du bist verblutet",
+      "Vous vous êtes vidé de votre sang", "Sei morto dissanguato", "Te desangraste",
+      "Você sangrou até a morte"}},
+    {"illness",
+     {"The illness took you", "Болезнь взяла своё", "Choroba cię pokonała", "你死于疾病",
+      "Die Krankheit hat dich geholt", "La maladie vous a emporté", "La malattia ti ha portato via",
+      "La enfermedad acabó contigo", "A doença levou você"}},
+    {"radiation",
+     {"Radiation sickness", "Лучевая болезнь", "Choroba popromienna", "辐射病", "Strahlenkrankheit",
+      "Mal des rayons", "Malattia da radiazioni", "Enfermedad por radiación", "Doença da radiação"}},
+    {"LaserGrid",
+     {"Cut down by the laser grid", "Разрезан лазерной сеткой", "Przecięty przez siatkę laserów",
+      "被激光网切开", "Vom Lasergitter zerschnitten", "Découpé par la grille laser",
+      "Tagliato dalla griglia laser", "Cortado por la rejilla láser", "Cortado pela grade de laser"}},
+    {"Press",
+     {"Crushed by the press", "Раздавлен прессом", "Zmiażdżony przez prasę", "被压力机压碎",
+      "Von der Presse zerquetscht", "Écrasé par la presse", "Schiacciato dalla pressa",
+      "Aplastado por la prensa", "Esmagado pela prensa"}},
+};
+const kit::Texts kUnknownCause = {
+    "Lost in the facility",  "Сгинул в комплексе",           "Zaginął w ośrodku",
+    "消失在设施中",          "In der Anlage verschollen",    "Perdu dans le complexe",
+    "Perso nella struttura", "Perdido en las instalaciones", "Perdido nas instalações"};
+const kit::Texts kQuit = {"Quit", "Выйти", "Wyjdź", "退出", "Beenden", "Quitter", "Esci", "Salir", "Sair"};
+
+}  // namespace
+
+LoadMenu& BuildToMenu(Engine& e, Object& inventoryPanel) {
+  Object& canvas = e.Create("ToMenuCanvas");
+  canvas.Add<Canvas>().order = 100;
+  Object& fade =
+      kit::Panel(canvas, "ToMenu", {0.01f, 0.01f, 0.02f, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
+  fade.Get<Image>()->raycastTarget = false;
+  Object& blocker = e.Create("Blocker", &fade);
+  blocker.Add<PointerHandler>().size = {kDesignWidth, kDesignHeight};
+  blocker.SetActive(false);
+  auto clip = std::make_shared<Clip>();
+  clip->name = "ToBlack";
+  clip->length = 0.7f;
+  clip->tracks = {kit::Show("Blocker", {{0, true}}), kit::Fade("", {0.01f, 0.01f, 0.02f, 1}, 0, 1, 0.5f)};
+  clip->events = {{0.65f, "ClickToScene"}};
+  auto ctl = std::make_shared<AC>();
+  ctl->params = {{AC::Param::Type::Trigger, "ToBlack", 0}};
+  ctl->states = {{"Idle", nullptr, 1}, {"ToBlack", clip, 1}};
+  ctl->transitions = {{"Idle", "ToBlack", {{"ToBlack", AC::Condition::Op::Trigger}}, -1}};
+  auto& anim = fade.Add<Animator>();
+  anim.controller = ctl;
+  auto& lm = fade.Add<LoadMenu>();
+  lm.toBlack_anim = anim.ref(&anim);
+  lm.inventoryObject = inventoryPanel.ref();
+  lm.isMenu = false;
+  return lm;
+}
+
+Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
+  Object& screen =
+      kit::Panel(canvas, death::kScreen, {0.08f, 0.0f, 0.0f, 0.92f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  screen.Add<Button>();  // nothing of the game under it takes a tap
+  auto& die = screen.Add<DieEffects>();
+  Ref<DieEffects> self = die.ref(&die);
+  kit::Sprite(screen, "Skull", "skull", {0, 250}, {130, 130});
+  kit::Label(screen, "Title", kTitle, {0, 145}, {900, 72}, 50, kit::kDanger);
+  Object& cause = kit::FixedLabel(screen, "Cause", "", {0, 85}, {900, 46}, 30, {0.9f, 0.75f, 0.7f, 1});
+  die.causeText = RefOf<Text>(&cause);
+  for (const Cause& c : kCauses) die.causeTexts[c.key] = c.texts;
+  die.unknownCause = kUnknownCause;
+  kit::Sprite(screen, "Coin", "menu_coin", {-200, 25}, {50, 50});
+  Object& tallyName = kit::Label(screen, "TallyName", kTally, {0, 25}, {320, 50}, 30, kit::kInk);
+  tallyName.Get<Text>()->align = Align::Left;
+  tallyName.localPosition = {-10, 25, 0};
+  Object& tally = kit::FixedLabel(screen, "Tally", "0", {190, 25}, {100, 56}, 38, kit::kAmber);
+  die.rewardText = RefOf<Text>(&tally);
+
+  // The offer: only past a checkpoint, and only sometimes (the death screen
+  // decides); an ad brings the run back to its break scene.
+  Object& offer = kit::Sprite(screen, death::kOffer, "ui_panel", {0, -110}, {760, 190});
+  kit::Label(offer, "Text", kOfferText, {0, 42}, {700, 60}, 30, kit::kInk);
+  kit::TextButton(offer, "Watch", kWatch, {-150, -40}, {260, 80}, [self] {
+    if (self) self->goAds();
+  });
+  kit::TextButton(offer, "Decline", kDecline, {150, -40}, {260, 80}, [self] {
+    if (self) self->closeAds();
+  });
+  offer.SetActive(false);
+
+  // Both ways on settle the run first (a second settling adds nothing).
+  Ref<GameManager> director = gm.ref(&gm);
+  Ref<LoadMenu> menu = toMenu.ref(&toMenu);
+  kit::TextButton(screen, "Restart", kAgain, {-190, -275}, {330, 90}, [self, director] {
+    if (self) self->Dead_Button();
+    if (director) director->Restartcene();
+  });
+  kit::TextButton(screen, "ToMenu", kMenu, {190, -275}, {330, 90}, [self, menu] {
+    if (self) self->Dead_Button();
+    if (menu) menu->StartAnim();
+  });
+
+  die.manager = director;
+  die.adsObj = offer.ref();
+  die.ads = gm.ads;
+  screen.SetActive(false);
+  return screen;
+}
+
+Object& BuildPausePanel(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
+  Engine& e = canvas.engine();
+  Object& panel =
+      kit::Panel(canvas, death::kPause, {0.01f, 0.01f, 0.02f, 0.8f}, {0, 0}, {kDesignWidth, kDesignHeight});
+  panel.Add<Button>();
+  kit::Sprite(panel, "Plate", "ui_panel", {0, 0}, {560, 460});
+  kit::Label(panel, "Title", kPaused, {0, 160}, {480, 70}, 48, kit::kAmber);
+  Engine* engine = &e;
+  Obj self = panel.ref();
+  auto close = [engine, self] {
+    engine->SetPaused(false);
+    if (self) self->SetActive(false);
+  };
+  kit::TextButton(panel, "Resume", kResume, {0, 50}, {360, 90}, close);
+  Ref<LoadMenu> menu = toMenu.ref(&toMenu);
+  kit::TextButton(panel, "ToMenu", kMenu, {0, -60}, {360, 90}, [close, menu] {
+    close();
+    if (menu) menu->StartAnim();
+  });
+  kit::TextButton(panel, "Quit", kQuit, {0, -170}, {360, 90}, [engine] { engine->Quit(); });
+  // The back key opens and closes it; not over the death screen, which has
+  // its own buttons.
+  Ref<GameManager> director = gm.ref(&gm);
+  canvas.Add<KeyHandler>().onBack = [engine, self, director] {
+    if (!self) return;
+    const bool open = !self->activeSelf();
+    if (open && director && director->IsDead) return;
+    engine->SetPaused(open);
+    self->SetActive(open);
+  };
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace fr
