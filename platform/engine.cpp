@@ -242,6 +242,10 @@ void Engine::RunFrame(int fixedTicks) {
     work.swap(posted_);
   }
   for (auto& w : work) w();
+  if (inputFeed_) {
+    input_.clear();
+    inputFeed_(*this);
+  }
   ProcessInput();
   Settle();
 
@@ -350,9 +354,16 @@ void Engine::Post(std::function<void()> work) {
 
 // ---------------------------------------------------------------- pointer
 
-void Engine::PointerDown(Vec2 p) { input_.push_back({0, p}); }
-void Engine::PointerMove(Vec2 p) { input_.push_back({1, p}); }
-void Engine::PointerUp(Vec2 p) { input_.push_back({2, p}); }
+void Engine::PointerDown(Vec2 p) { Input({InputEvent::Kind::PointerDown, p, {}}); }
+void Engine::PointerMove(Vec2 p) { Input({InputEvent::Kind::PointerMove, p, {}}); }
+void Engine::PointerUp(Vec2 p) { Input({InputEvent::Kind::PointerUp, p, {}}); }
+void Engine::KeyDown(std::string_view key) { Input({InputEvent::Kind::KeyDown, {}, std::string(key)}); }
+void Engine::KeyUp(std::string_view key) { Input({InputEvent::Kind::KeyUp, {}, std::string(key)}); }
+void Engine::Input(InputEvent e) { input_.push_back(std::move(e)); }
+void Engine::SetInputObserver(std::function<void(std::uint64_t, const InputEvent&)> observer) {
+  inputObserver_ = std::move(observer);
+}
+void Engine::SetInputFeed(std::function<void(Engine&)> feed) { inputFeed_ = std::move(feed); }
 void Engine::Tap(Vec2 p) {
   PointerDown(p);
   PointerUp(p);
@@ -369,13 +380,22 @@ bool Handles(const Object& o) {
 }  // namespace
 
 void Engine::ProcessInput() {
-  std::vector<PointerInput> events;
+  std::vector<InputEvent> events;
   events.swap(input_);
   for (auto& in : events) {
+    if (inputObserver_) inputObserver_(frames_, in);
+    if (in.kind == InputEvent::Kind::KeyDown) {
+      keysHeld_.insert(in.key);
+      continue;
+    }
+    if (in.kind == InputEvent::Kind::KeyUp) {
+      if (auto it = keysHeld_.find(in.key); it != keysHeld_.end()) keysHeld_.erase(it);
+      continue;
+    }
     const Vec2 p = in.p;
     const Vec2 delta = p - lastAt_;
     pointer_ = p;
-    if (in.kind == 0) {
+    if (in.kind == InputEvent::Kind::PointerDown) {
       held_ = true;
       dragging_ = false;
       pressAt_ = lastAt_ = p;
@@ -383,7 +403,7 @@ void Engine::ProcessInput() {
       while (hit && !Handles(*hit)) hit = hit->parent_;
       pressed_ = hit ? hit->ref() : Obj();
       if (hit) SendPointer(kDown, hit, {p, {}});
-    } else if (in.kind == 1) {
+    } else if (in.kind == InputEvent::Kind::PointerMove) {
       if (held_ && pressed_) {
         if (!dragging_ && (p - pressAt_).Length() > kDragThreshold) {
           dragging_ = true;

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,15 @@ class Host {
   // The system language by its English name ("English", "Dutch", ...).
   virtual std::string Language() = 0;
   virtual void OpenURL(const std::string& url) = 0;
+};
+
+// One piece of player input, as the engine takes it at the start of a frame.
+// Every backend, a replay and a bot hand their input over in this form.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  Kind kind = Kind::PointerMove;
+  Vec2 p;           // pointer events: canvas coordinates
+  std::string key;  // key events: the key's name ("Left", "Space", "Escape")
 };
 
 // A recipe that builds an object tree under `root`.
@@ -135,6 +145,21 @@ class Engine {
   // The world point under a canvas point, through the active camera.
   Vec3 CanvasToWorld(Vec2 p) const;
 
+  // ---- keys (by name, as InputEvent::key)
+  void KeyDown(std::string_view key);
+  void KeyUp(std::string_view key);
+  bool keyHeld(std::string_view key) const { return keysHeld_.find(key) != keysHeld_.end(); }
+
+  // ---- the input path (pointer and keys alike)
+  // Queues one event for the next frame's input step.
+  void Input(InputEvent e);
+  // Sees every event as the frame takes it, with the frame's number.
+  void SetInputObserver(std::function<void(std::uint64_t frame, const InputEvent&)> observer);
+  // While set, the feed alone gives the input: at the start of every frame
+  // whatever the backend queued is dropped and the feed queues that frame's
+  // events (a replay). Null gives the input back to the backend.
+  void SetInputFeed(std::function<void(Engine&)> feed);
+
   // ---- drawing
   Camera* ActiveCamera() const;
   // What the frame shows, in design pixels from the top-left corner.
@@ -183,11 +208,10 @@ class Engine {
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
 
-  struct PointerInput {
-    int kind;  // 0 down, 1 move, 2 up
-    Vec2 p;
-  };
-  std::vector<PointerInput> input_;
+  std::vector<InputEvent> input_;
+  std::function<void(std::uint64_t, const InputEvent&)> inputObserver_;
+  std::function<void(Engine&)> inputFeed_;
+  std::set<std::string, std::less<>> keysHeld_;
   Vec2 pointer_;
   bool held_ = false, dragging_ = false;
   Vec2 pressAt_, lastAt_;

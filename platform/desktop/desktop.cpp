@@ -292,7 +292,12 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
           if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
             const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          } else if (!e.key.repeat) {
+            engine.KeyDown(SDL_GetKeyName(e.key.keysym.sym));
           }
+          break;
+        case SDL_KEYUP:
+          if (e.key.keysym.sym != SDLK_F11) engine.KeyUp(SDL_GetKeyName(e.key.keysym.sym));
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT)
@@ -321,7 +326,10 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
     if (!running) break;
 
     // A long stall (a dragged window, a debugger) is not played as one huge step.
-    engine.StepFrameSeconds(std::min(elapsed, 0.25));
+    if (options.fixedStep)
+      engine.StepFrame();
+    else
+      engine.StepFrameSeconds(std::min(elapsed, 0.25));
 
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
@@ -332,7 +340,7 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
     // Without a working vsync (none offered, a minimised window, some
     // virtual displays) the loop would spin; pace it to the frame rate.
     const bool hidden = (SDL_GetWindowFlags(w.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    const double floor = (!vsynced || hidden) ? period : 1.0 / 240;
+    const double floor = (!vsynced || hidden || options.fixedStep) ? period : 1.0 / 240;
     double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
     if (spent < floor) SDL_Delay(Uint32((floor - spent) * 1000));
     const Uint64 now = SDL_GetPerformanceCounter();
