@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "content/levels.h"
@@ -14,8 +15,10 @@
 #include "platform/desktop/desktop.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
+#include "platform/replay.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sqlite/sqlite_prefs.h"
+#include "run/scene_catalogue.h"
 
 namespace {
 
@@ -31,11 +34,21 @@ constexpr const char* kUsage =
     "  --screenshot FILE  step the frames headless, draw one frame into FILE (PNG), exit\n"
     "  --ads MODE         how the stand-in ads network answers: fill (default, after a\n"
     "                     short delay), never, or fail\n"
+    "  --record FILE      write the run (seed, store, every input by frame) to FILE\n"
+    "                     when it ends; a window then plays exact 1/60 s frames\n"
+    "  --replay FILE      play a recorded run again, headless or in the window, with\n"
+    "                     its seed, level and language, on a store of its own; says\n"
+    "                     whether it ended as recorded (exit 1 when not)\n"
+    "  --list-scenes      list the scene templates of the game level, and exit\n"
+    "  --scene NAME       show that scene at once instead of the director's pick\n"
+    "                     (with --screenshot: one picture of it)\n"
     "  --help             this text\n";
 
 struct Options {
   std::string dataDir, level, language, screenshot;
   fr::AdsMode ads = fr::AdsMode::Fill;
+  std::string record, replay, scene;
+  bool listScenes = false;
   unsigned long long seed = 0;
   bool seeded = false, headless = false;
   long frames = 1;
@@ -69,6 +82,11 @@ int Parse(int argc, char** argv, Options& o) {
       return 0;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--list-scenes") {
+      o.listScenes = true;
+    } else if (a == "--record" || a == "--replay" || a == "--scene") {
+      if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
+      (a == "--record" ? o.record : a == "--replay" ? o.replay : o.scene) = v;
     } else if (a == "--data-dir" || a == "--level" || a == "--language" || a == "--screenshot") {
       if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
       (a == "--data-dir" ? o.dataDir : a == "--level" ? o.level : a == "--language" ? o.language : o.screenshot) = v;
@@ -117,17 +135,63 @@ std::string DefaultDataDir() {
   return "facility-run-data";
 }
 
+// After the run: the recording written, the replay judged, the picture drawn.
+int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, fr::ReplayPlayer* replay) {
+  std::string error;
+  if (recorder) {
+    const fr::ReplayRecord r = recorder->Finish(engine);
+    if (!fr::WriteReplay(o.record, r, error)) return Fail(error);
+    std::printf("recorded %llu frames and %zu input events to %s\n", static_cast<unsigned long long>(r.frames),
+                r.input.size(), o.record.c_str());
+  }
+  if (!o.screenshot.empty() && !fr::RenderToPNG(engine, o.screenshot, error)) return Fail(error);
+  if (replay) {
+    const auto frames = static_cast<unsigned long long>(replay->record().frames);
+    if (!replay->done(engine)) {
+      std::printf("replay: stopped at frame %llu of %llu\n", static_cast<unsigned long long>(engine.frameCount()),
+                  frames);
+      return 0;
+    }
+    if (const std::string diff = replay->Compare(); !diff.empty())
+      return Fail("replay: the run went differently from its recording: " + diff);
+    std::printf("replay: %llu frames, ended as recorded\n", frames);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o;
   if (int code = Parse(argc, argv, o); code >= 0) return code;
-  if (!o.screenshot.empty()) o.headless = true;
+  if (!o.screenshot.empty() || o.listScenes) o.headless = true;
+  std::string error;
+
+  // A replay brings its own seed, level and language, and plays on a store
+  // of its own filled as the recorded run found it.
+  std::unique_ptr<fr::ReplayPlayer> replay;
+  std::unique_ptr<fr::ReplayRecorder> recorder;
+  if (!o.replay.empty()) {
+    if (o.seeded || !o.level.empty() || !o.language.empty() || !o.dataDir.empty() || !o.record.empty() ||
+        !o.scene.empty() || o.listScenes)
+      return Fail("--replay takes its seed, level, language and store from the file (see --help)", 2);
+    fr::ReplayRecord r;
+    if (!fr::ReadReplay(o.replay, FR_GAME_VERSION, r, error)) return Fail(error);
+    o.seed = r.seed;
+    o.seeded = true;
+    o.level = r.level;
+    o.language = r.language;
+    replay = std::make_unique<fr::ReplayPlayer>(std::move(r));
+  }
+  if (!o.record.empty() && !o.scene.empty())
+    return Fail("--record plays the game as it comes; it cannot start in a chosen --scene", 2);
+  // Scenes are shown in the game level unless another is named.
+  if ((o.listScenes || !o.scene.empty()) && o.level.empty()) o.level = "SampleScene";
+
   // A headless run (a screenshot, a bot) plays on a save of its own: it
   // never touches the player's progress unless given a folder.
-  const bool ownSave = !o.dataDir.empty() || !o.headless;
-  if (o.dataDir.empty() && !o.headless) o.dataDir = DefaultDataDir();
-  std::string error;
+  const bool ownSave = !replay && (!o.dataDir.empty() || !o.headless);
+  if (o.dataDir.empty() && ownSave) o.dataDir = DefaultDataDir();
   if (ownSave && !MakeDataDir(o.dataDir, error)) return Fail(error);
   if (!o.seeded) o.seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 
@@ -139,27 +203,46 @@ int main(int argc, char** argv) {
     if (!fr::DisplayAvailable(error)) return Fail(error);
     if (fr::FindGameFont(error).path.empty()) return Fail(error);
     services.seed = o.seed;
-    services.host = fr::MakeDesktopHost(o.language);
+    // A replay reports the recorded language and opens no web pages again.
+    if (replay)
+      services.host = std::make_unique<fr::HeadlessHost>(o.language);
+    else
+      services.host = fr::MakeDesktopHost(o.language);
     services.audio = fr::MakeMixerAudio(log);
   }
   services.logSink = log;
   if (ownSave) services.prefs = fr::OpenSqlitePrefs(o.dataDir + "/prefs.db", log);
   services.physics = fr::MakeBox2DPhysics();
   services.ads = std::make_unique<fr::AdsSdk>(fr::AdsSdk::Options{o.ads});
+  if (!o.record.empty()) {
+    recorder = std::make_unique<fr::ReplayRecorder>(FR_GAME_VERSION, o.seed);
+    recorder->Wrap(services);
+  }
+  if (replay) replay->Wrap(services);
 
   fr::Engine engine(std::move(services));
   fr::RegisterLevels(engine);
   if (o.level.empty()) o.level = engine.HasLevel("Menu") ? "Menu" : "SampleScene";
   if (!engine.HasLevel(o.level)) return Fail("there is no level named \"" + o.level + "\" in this build", 2);
+  if (!engine.LoadLevelNow(o.level)) return Fail("the level " + o.level + " could not be loaded");
+
+  if (o.listScenes) {
+    for (const fr::SceneEntry& e : fr::LevelScenes(engine)) std::printf("%s\t%s\n", e.name.c_str(), e.where.c_str());
+    return 0;
+  }
+  if (!o.scene.empty() && !fr::ShowScene(engine, o.scene, error)) return Fail(error, 2);
+  if (recorder) recorder->Attach(engine);
+  if (replay) replay->Attach(engine);
 
   if (!o.headless) {
     fr::DesktopOptions d;
-    if (!engine.LoadLevelNow(o.level)) return Fail("the level " + o.level + " could not be loaded");
+    d.fixedStep = recorder || replay;
+    if (replay) d.maxFrames = replay->record().frames;
     if (!fr::RunDesktop(engine, d, error)) return Fail(error);
-    return 0;
+  } else if (replay) {
+    while (!replay->done(engine)) engine.StepFrame();
+  } else {
+    for (long f = 0; f < o.frames && !engine.quitRequested(); ++f) engine.StepFrame();
   }
-  if (!engine.LoadLevelNow(o.level)) return Fail("the level " + o.level + " could not be loaded");
-  for (long f = 0; f < o.frames && !engine.quitRequested(); ++f) engine.StepFrame();
-  if (!o.screenshot.empty() && !fr::RenderToPNG(engine, o.screenshot, error)) return Fail(error);
-  return 0;
+  return Finish(engine, o, recorder.get(), replay.get());
 }

@@ -11,6 +11,7 @@
 #include "content/menu.h"
 #include "content/rooms.h"
 #include "content/story_line.h"
+#include "content/transition_notes.h"
 #include "items/inventory_controller.h"
 #include "player/die_effects.h"
 #include "player/player_stats.h"
@@ -25,20 +26,26 @@ namespace {
 
 using AC = AnimController;
 
-// The transition covers the screen while "IsInter" is true: a fade to the
-// facility's emblem, a slow pulse while covered, and a fade back.
+// The transition covers the screen while "IsInter" is true: the cover is
+// there at once on the frame the scene ends (the scene goes in that same
+// frame, so a fade would show an empty facility first), the emblem and the
+// run's notes fade in on it, the emblem pulses slowly while covered, and all
+// of it fades back out.
 void BuildTransition(Engine& e, Object& canvas, GameManager& gm) {
   Object& t = e.Create("Transition", &canvas);
   Object& cover = kit::Panel(t, "Cover", {0.02f, 0.02f, 0.03f, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
-  kit::Sprite(cover, "Emblem", "emblem", {0, 20}, {280, 280}).Get<Image>()->color.a = 0;
+  kit::Sprite(cover, "Emblem", "emblem", {0, 150}, {200, 200}).Get<Image>()->color.a = 0;
+  BuildTransitionNotes(t, cover, gm);
   cover.SetActive(false);
 
   const Color black{0.02f, 0.02f, 0.03f, 1}, white{1, 1, 1, 1};
   auto in = std::make_shared<Clip>();
   in->name = "CoverIn";
   in->length = 0.45f;
-  in->tracks = {kit::Show("Cover", {{0, true}}), kit::Fade("Cover", black, 0, 1, 0.3f),
-                kit::Fade("Cover/Emblem", white, 0, 1, 0.3f, 0.15f)};
+  in->tracks = {kit::Show("Cover", {{0, true}}), kit::Fade("Cover", black, 1, 1, 0.3f),
+                kit::Fade("Cover/Emblem", white, 0, 1, 0.3f, 0.15f),
+                kit::Fade("Cover/Tally", kit::kAmber, 0, 1, 0.3f, 0.1f),
+                kit::Fade("Cover/Hint", kit::kInk, 0, 1, 0.3f, 0.15f)};
   auto hold = std::make_shared<Clip>();
   hold->name = "Covered";
   hold->length = 2;
@@ -50,6 +57,7 @@ void BuildTransition(Engine& e, Object& canvas, GameManager& gm) {
   out->name = "CoverOut";
   out->length = 0.45f;
   out->tracks = {kit::Fade("Cover", black, 1, 0, 0.4f), kit::Fade("Cover/Emblem", white, 1, 0, 0.25f),
+                 kit::Fade("Cover/Tally", kit::kAmber, 1, 0, 0.25f), kit::Fade("Cover/Hint", kit::kInk, 1, 0, 0.25f),
                  kit::Show("Cover", {{0, true}, {0.45f, false}})};
 
   auto ctl = std::make_shared<AC>();

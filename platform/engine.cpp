@@ -246,6 +246,10 @@ void Engine::RunFrame(int fixedTicks) {
     work.swap(posted_);
   }
   for (auto& w : work) w();
+  if (inputFeed_) {
+    input_.clear();
+    inputFeed_(*this);
+  }
   ProcessInput();
   Settle();
 
@@ -412,9 +416,16 @@ void Engine::Post(std::function<void()> work) {
 
 // ---------------------------------------------------------------- pointer
 
-void Engine::PointerDown(Vec2 p) { input_.push_back({0, p}); }
-void Engine::PointerMove(Vec2 p) { input_.push_back({1, p}); }
-void Engine::PointerUp(Vec2 p) { input_.push_back({2, p}); }
+void Engine::PointerDown(Vec2 p) { Input({InputEvent::Kind::PointerDown, p, {}}); }
+void Engine::PointerMove(Vec2 p) { Input({InputEvent::Kind::PointerMove, p, {}}); }
+void Engine::PointerUp(Vec2 p) { Input({InputEvent::Kind::PointerUp, p, {}}); }
+void Engine::KeyDown(std::string_view key) { Input({InputEvent::Kind::KeyDown, {}, std::string(key)}); }
+void Engine::KeyUp(std::string_view key) { Input({InputEvent::Kind::KeyUp, {}, std::string(key)}); }
+void Engine::Input(InputEvent e) { input_.push_back(std::move(e)); }
+void Engine::SetInputObserver(std::function<void(std::uint64_t, const InputEvent&)> observer) {
+  inputObserver_ = std::move(observer);
+}
+void Engine::SetInputFeed(std::function<void(Engine&)> feed) { inputFeed_ = std::move(feed); }
 void Engine::Tap(Vec2 p) {
   PointerDown(p);
   PointerUp(p);
@@ -430,17 +441,52 @@ bool Handles(const Object& o) {
 
 }  // namespace
 
-void Engine::KeyDown(Key key) { keys_.push_back(key); }
+namespace {
+
+// The names a device key arrives under: the first is the one the engine
+// itself sends; the desktop's arrows and W, A, S, D both walk.
+const std::vector<std::string_view>& KeyNames(Key k) {
+  static const std::vector<std::string_view> names[kKeyCount] = {
+      {"Escape", "AC Back"}, {"Left", "A"}, {"Right", "D"}, {"Up", "W"}, {"Down", "S"}};
+  return names[int(k)];
+}
+
+}  // namespace
+
+void Engine::KeyDown(Key key) { KeyDown(KeyNames(key).front()); }
+void Engine::KeyUp(Key key) { KeyUp(KeyNames(key).front()); }
+void Engine::SetKeyHeld(Key key, bool held) { held ? KeyDown(key) : KeyUp(key); }
+bool Engine::KeyHeld(Key key) const {
+  for (std::string_view name : KeyNames(key))
+    if (keyHeld(name)) return true;
+  return false;
+}
+void Engine::ReleaseKeys() {
+  for (const std::string& k : keysHeld_) KeyUp(k);
+}
 
 void Engine::ProcessInput() {
-  ProcessKeys();
-  std::vector<PointerInput> events;
+  std::vector<InputEvent> events;
   events.swap(input_);
   for (auto& in : events) {
+    if (inputObserver_) inputObserver_(frames_, in);
+    if (in.kind == InputEvent::Kind::KeyDown) {
+      keysHeld_.insert(in.key);
+      const auto& back = KeyNames(Key::Back);
+      if (std::find(back.begin(), back.end(), in.key) != back.end()) BackKey();
+      continue;
+    }
+    if (in.kind == InputEvent::Kind::KeyUp) {
+      if (auto it = keysHeld_.find(in.key); it != keysHeld_.end()) keysHeld_.erase(it);
+      continue;
+    }
     const Vec2 p = in.p;
     if (services_.ads->Showing()) {
       // The ad takes the screen: the game under it hears nothing.
-      services_.ads->Pointer(in.kind == 0 ? 0 : in.kind == 1 ? 1 : 2, p);
+      services_.ads->Pointer(in.kind == InputEvent::Kind::PointerDown   ? 0
+                             : in.kind == InputEvent::Kind::PointerMove ? 1
+                                                                        : 2,
+                             p);
       if (pressed_) SendPointer(kUp, pressed_.get(), {p, {}});
       pressed_ = nullptr;
       held_ = dragging_ = false;
@@ -449,7 +495,7 @@ void Engine::ProcessInput() {
     }
     const Vec2 delta = p - lastAt_;
     pointer_ = p;
-    if (in.kind == 0) {
+    if (in.kind == InputEvent::Kind::PointerDown) {
       held_ = true;
       dragging_ = false;
       pressAt_ = lastAt_ = p;
@@ -457,7 +503,7 @@ void Engine::ProcessInput() {
       while (hit && !Handles(*hit)) hit = hit->parent_;
       pressed_ = hit ? hit->ref() : Obj();
       if (hit) SendPointer(kDown, hit, {p, {}});
-    } else if (in.kind == 1) {
+    } else if (in.kind == InputEvent::Kind::PointerMove) {
       if (held_ && pressed_) {
         if (!dragging_ && (p - pressAt_).Length() > kDragThreshold) {
           dragging_ = true;
@@ -712,28 +758,24 @@ Object* Engine::HitTest(Vec2 canvasPoint) const {
   return nullptr;
 }
 
-void Engine::ProcessKeys() {
-  std::vector<Key> keys;
-  keys.swap(keys_);
-  for (Key k : keys) {
-    if (services_.ads->Showing()) {
-      services_.ads->Close();
-      continue;
-    }
-    if (k != Key::Back) continue;
-    // Gathered first: a handler may show, hide or load things.
-    std::vector<std::function<void()>> heard;
-    std::vector<Object*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-      Object* o = stack.back();
-      stack.pop_back();
-      if (!o->activeSelf()) continue;
-      if (auto* h = o->Get<KeyHandler>(); h && h->onBack) heard.push_back(h->onBack);
-      for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
-    }
-    for (auto& fn : heard) fn();
+void Engine::BackKey() {
+  // A full-screen ad takes the back key for its close control.
+  if (services_.ads->Showing()) {
+    services_.ads->Close();
+    return;
   }
+  // Gathered first: a handler may show, hide or load things.
+  std::vector<std::function<void()>> heard;
+  std::vector<Object*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf()) continue;
+    if (auto* h = o->Get<KeyHandler>(); h && h->onBack) heard.push_back(h->onBack);
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+  }
+  for (auto& fn : heard) fn();
 }
 
 }  // namespace fr

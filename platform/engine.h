@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,15 @@ class Host {
   virtual void OpenURL(const std::string& url) = 0;
 };
 
-// The keys a desktop player walks with; arrows and W, A, S, D both map here.
+// One piece of player input, as the engine takes it at the start of a frame.
+// Every backend, a replay and a bot hand their input over in this form.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  Kind kind = Kind::PointerMove;
+  Vec2 p;           // pointer events: canvas coordinates
+  std::string key;  // key events: the key's name ("Left", "Space", "Escape")
+};
+
 // A recipe that builds an object tree under `root`.
 struct Template {
   std::string name;
@@ -129,10 +138,12 @@ class Engine {
   void Post(std::function<void()> work);
 
   // ---- keys, pause and quitting
-  // The device's back key (Esc on the desktop): every active KeyHandler
-  // hears it with the next frame's input. While an ad shows it closes the
-  // ad when its close control is there.
+  // A device key goes down or up with the next frame's input, through the
+  // same path as the pointer (recorded and replayed alike). The back key
+  // (Esc on the desktop): every active KeyHandler hears it as it goes
+  // down; while an ad shows it closes the ad when its close control is there.
   void KeyDown(Key key);
+  void KeyUp(Key key);
   // While paused the fixed ticks stop; frames, input and animations go on.
   // They stop as well while a full-screen ad is on show.
   void SetPaused(bool paused) { paused_ = paused; }
@@ -149,11 +160,29 @@ class Engine {
   void Tap(Vec2 p);
   Vec2 pointerPosition() const { return pointer_; }
   bool pointerHeld() const { return held_; }
-  // Walking keys held down (the desktop backend sets them; tests may too).
-  void SetKeyHeld(Key k, bool held) { heldKeys_[int(k)] = held; }
-  bool KeyHeld(Key k) const { return heldKeys_[int(k)]; }
+  // Walking keys: down or up with the next frame's input; held while any
+  // of the key's names is held (the arrows and W, A, S, D on the desktop).
+  void SetKeyHeld(Key k, bool held);
+  bool KeyHeld(Key k) const;
+  // Lets go of every held key (the window lost the keyboard).
+  void ReleaseKeys();
   // The world point under a canvas point, through the active camera.
   Vec3 CanvasToWorld(Vec2 p) const;
+
+  // ---- keys (by name, as InputEvent::key)
+  void KeyDown(std::string_view key);
+  void KeyUp(std::string_view key);
+  bool keyHeld(std::string_view key) const { return keysHeld_.find(key) != keysHeld_.end(); }
+
+  // ---- the input path (pointer and keys alike)
+  // Queues one event for the next frame's input step.
+  void Input(InputEvent e);
+  // Sees every event as the frame takes it, with the frame's number.
+  void SetInputObserver(std::function<void(std::uint64_t frame, const InputEvent&)> observer);
+  // While set, the feed alone gives the input: at the start of every frame
+  // whatever the backend queued is dropped and the feed queues that frame's
+  // events (a replay). Null gives the input back to the backend.
+  void SetInputFeed(std::function<void(Engine&)> feed);
 
   // ---- drawing
   Camera* ActiveCamera() const;
@@ -167,7 +196,7 @@ class Engine {
   void Register(Component& c);
   void DispatchContact(const Contact& c);
   void ProcessInput();
-  void ProcessKeys();
+  void BackKey();
   void FinishFrame();
   void RemoveNow(Object& o);
   void UnregisterTree(Object& o);
@@ -208,16 +237,13 @@ class Engine {
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
 
-  struct PointerInput {
-    int kind;  // 0 down, 1 move, 2 up
-    Vec2 p;
-  };
-  std::vector<PointerInput> input_;
-  std::vector<Key> keys_;
+  std::vector<InputEvent> input_;
+  std::function<void(std::uint64_t, const InputEvent&)> inputObserver_;
+  std::function<void(Engine&)> inputFeed_;
+  std::set<std::string, std::less<>> keysHeld_;
   bool paused_ = false, quitRequested_ = false;
   Vec2 pointer_;
   bool held_ = false, dragging_ = false;
-  bool heldKeys_[kKeyCount] = {};
   Vec2 pressAt_, lastAt_;
   Obj pressed_;
 };

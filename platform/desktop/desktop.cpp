@@ -249,30 +249,6 @@ bool Open(Window& w, const DesktopOptions& options, std::string& error) {
   return w.draw != nullptr;
 }
 
-// The arrow keys and W, A, S, D walk; on-screen joysticks read them.
-void WalkKey(Engine& engine, SDL_Keycode key, bool down) {
-  switch (key) {
-    case SDLK_LEFT:
-    case SDLK_a:
-      engine.SetKeyHeld(Key::Left, down);
-      break;
-    case SDLK_RIGHT:
-    case SDLK_d:
-      engine.SetKeyHeld(Key::Right, down);
-      break;
-    case SDLK_UP:
-    case SDLK_w:
-      engine.SetKeyHeld(Key::Up, down);
-      break;
-    case SDLK_DOWN:
-    case SDLK_s:
-      engine.SetKeyHeld(Key::Down, down);
-      break;
-    default:
-      break;
-  }
-}
-
 // A mouse position in window coordinates -> canvas coordinates. The window
 // and its drawable can differ in size on high-density screens.
 Vec2 MouseToCanvas(const Window& w, int mx, int my) {
@@ -316,14 +292,16 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
           if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
             const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          } else if (!e.key.repeat) {
+            // By name, through the engine's one input path: Escape is the
+            // phone's back key, the arrows and W, A, S, D walk.
+            engine.KeyDown(SDL_GetKeyName(e.key.keysym.sym));
           }
-          // Esc is the phone's back key; Ctrl+Q quits from anywhere.
-          if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) engine.KeyDown(Key::Back);
+          // Ctrl+Q quits from anywhere.
           if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) running = false;
-          WalkKey(engine, e.key.keysym.sym, true);
           break;
         case SDL_KEYUP:
-          WalkKey(engine, e.key.keysym.sym, false);
+          if (e.key.keysym.sym != SDLK_F11) engine.KeyUp(SDL_GetKeyName(e.key.keysym.sym));
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT)
@@ -340,9 +318,8 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
           // mid-drag), or the game would think it still held.
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine.pointerHeld())
             engine.PointerUp(engine.pointerPosition());
-          // Nor a walking key: its release goes to the other window.
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) engine.SetKeyHeld(k, false);
+          // Nor a held key: its release goes to the other window.
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.ReleaseKeys();
           break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -355,7 +332,10 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
     if (!running || engine.quitRequested()) break;
 
     // A long stall (a dragged window, a debugger) is not played as one huge step.
-    engine.StepFrameSeconds(std::min(elapsed, 0.25));
+    if (options.fixedStep)
+      engine.StepFrame();
+    else
+      engine.StepFrameSeconds(std::min(elapsed, 0.25));
 
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
@@ -366,7 +346,7 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
     // Without a working vsync (none offered, a minimised window, some
     // virtual displays) the loop would spin; pace it to the frame rate.
     const bool hidden = (SDL_GetWindowFlags(w.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    const double floor = (!vsynced || hidden) ? period : 1.0 / 240;
+    const double floor = (!vsynced || hidden || options.fixedStep) ? period : 1.0 / 240;
     double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
     if (spent < floor) SDL_Delay(Uint32((floor - spent) * 1000));
     const Uint64 now = SDL_GetPerformanceCounter();

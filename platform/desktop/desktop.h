@@ -25,6 +25,9 @@ struct DesktopOptions {
   // Stops after this many frames (0: when the window is closed); for
   // trying the window out under a virtual display.
   std::uint64_t maxFrames = 0;
+  // Steps exact frames of 1/frameRate s, paced by the clock, instead of
+  // real time: a recorded or replayed run must play frame for frame.
+  bool fixedStep = false;
 };
 
 // Opens the window and plays until it is closed. False with one line in

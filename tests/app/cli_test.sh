@@ -49,4 +49,25 @@ grep -q "moved it to" "$tmp/err" || { echo "FAIL corrupt save reported"; fails=$
 moved=$(ls "$d" | grep -c 'prefs.db.corrupt-')
 [ "$moved" -eq 1 ] && grep -q "not a database" "$d"/prefs.db.corrupt-* || { echo "FAIL corrupt save kept aside"; fails=$((fails + 1)); }
 
+# A recorded run replays to the same end; a damaged or foreign record is
+# refused in one line.
+r="$tmp/run.replay"
+expect record 0 - -- "$bin" --headless --seed 3 --level SampleScene --frames 300 --record "$r"
+expect replay 0 - -- "$bin" --headless --replay "$r"
+grep -q "ended as recorded" "$tmp/out" || { echo "FAIL replay judged"; fails=$((fails + 1)); }
+sed 's/^seed 3$/seed 4/' "$r" >"$tmp/edited.replay"
+expect replay-damaged 1 1 -- "$bin" --headless --replay "$tmp/edited.replay"
+grep -q "damaged" "$tmp/err" || { echo "FAIL damaged replay named"; fails=$((fails + 1)); }
+sed '1s/.*/facility-run replay 99/' "$r" >"$tmp/future.replay"
+expect replay-other-format 1 1 -- "$bin" --headless --replay "$tmp/future.replay"
+expect replay-missing 1 1 -- "$bin" --headless --replay "$tmp/nowhere.replay"
+expect replay-with-seed 2 1 -- "$bin" --headless --seed 1 --replay "$r"
+
+# The game level's scenes by name: listed, and one shown at once.
+expect list-scenes 0 0 -- "$bin" --list-scenes
+grep -q "^BreakScene	pool 1 #13$" "$tmp/out" || { echo "FAIL break scene listed"; fails=$((fails + 1)); }
+expect scene-shot 0 - -- "$bin" --seed 1 --scene BreakScene --frames 5 --screenshot "$tmp/break.png"
+[ -s "$tmp/break.png" ] || { echo "FAIL scene screenshot written"; fails=$((fails + 1)); }
+expect no-such-scene 2 1 -- "$bin" --headless --scene Nowhere
+
 [ "$fails" -eq 0 ] && echo "all passed" || exit 1
