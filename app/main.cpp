@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "content/levels.h"
@@ -27,14 +28,17 @@ constexpr const char* kUsage =
     "  --level NAME       level to start in (default: the menu, else the game level)\n"
     "  --language NAME    device language to report, e.g. English, Dutch, Chinese\n"
     "  --headless         no window and no sound; steps --frames frames and exits\n"
-    "  --frames N         frames to step headless or before a screenshot (default 1)\n"
+    "  --frames N         frames to step headless or before a screenshot (default 1);\n"
+    "                     in a window, plays N frames and exits (default: until closed)\n"
     "  --screenshot FILE  step the frames headless, draw one frame into FILE (PNG), exit\n"
+    "  --window           with --screenshot: play the frames in a window and write the\n"
+    "                     window's last frame\n"
     "  --help             this text\n";
 
 struct Options {
   std::string dataDir, level, language, screenshot;
   unsigned long long seed = 0;
-  bool seeded = false, headless = false;
+  bool seeded = false, headless = false, window = false, framesGiven = false;
   long frames = 1;
 };
 
@@ -66,6 +70,8 @@ int Parse(int argc, char** argv, Options& o) {
       return 0;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--window") {
+      o.window = true;
     } else if (a == "--data-dir" || a == "--level" || a == "--language" || a == "--screenshot") {
       if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
       (a == "--data-dir" ? o.dataDir : a == "--level" ? o.level : a == "--language" ? o.language : o.screenshot) = v;
@@ -78,6 +84,7 @@ int Parse(int argc, char** argv, Options& o) {
       } else {
         if (n > 100000000ULL) return Fail("--frames is at most 100000000", 2);
         o.frames = long(n);
+        o.framesGiven = true;
       }
     } else {
       return Fail("unknown option " + a + " (see --help)", 2);
@@ -116,12 +123,27 @@ std::string DefaultDataDir() {
 int main(int argc, char** argv) {
   Options o;
   if (int code = Parse(argc, argv, o); code >= 0) return code;
-  if (!o.screenshot.empty()) o.headless = true;
+  if (o.window && o.headless) return Fail("--window and --headless exclude each other (see --help)", 2);
+  if (!o.screenshot.empty() && !o.window) o.headless = true;
   // A headless run (a screenshot, a bot) plays on a save of its own: it
   // never touches the player's progress unless given a folder.
   const bool ownSave = !o.dataDir.empty() || !o.headless;
   if (o.dataDir.empty() && !o.headless) o.dataDir = DefaultDataDir();
   std::string error;
+
+  // The window first: a machine that cannot show it gets one line, and
+  // nothing is made on its disk.
+  std::unique_ptr<fr::DesktopWindow> window;
+  if (!o.headless) {
+    fr::DesktopOptions d;
+    if (o.framesGiven) d.maxFrames = std::uint64_t(o.frames);
+    d.screenshot = o.screenshot;
+    if (!fr::DisplayAvailable(error)) return Fail(error);
+    d.font = fr::FindGameFont(error);
+    if (d.font.path.empty()) return Fail(error);
+    window = fr::DesktopWindow::Open(d, error);
+    if (!window) return Fail(error);
+  }
   if (ownSave && !MakeDataDir(o.dataDir, error)) return Fail(error);
   if (!o.seeded) o.seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 
@@ -130,11 +152,10 @@ int main(int argc, char** argv) {
   if (o.headless) {
     services = fr::MakeHeadlessServices(o.seed, o.language.empty() ? "English" : o.language);
   } else {
-    if (!fr::DisplayAvailable(error)) return Fail(error);
-    if (fr::FindGameFont(error).path.empty()) return Fail(error);
     services.seed = o.seed;
     services.host = fr::MakeDesktopHost(o.language);
-    services.audio = fr::MakeMixerAudio(log);
+    // Opened by the window once its first frame is on screen.
+    services.audio = fr::MakeMixerAudio(log, /*openNow=*/false);
   }
   services.logSink = log;
   if (ownSave) services.prefs = fr::OpenSqlitePrefs(o.dataDir + "/prefs.db", log);
@@ -145,10 +166,9 @@ int main(int argc, char** argv) {
   if (o.level.empty()) o.level = engine.HasLevel("Menu") ? "Menu" : "SampleScene";
   if (!engine.HasLevel(o.level)) return Fail("there is no level named \"" + o.level + "\" in this build", 2);
 
-  if (!o.headless) {
-    fr::DesktopOptions d;
+  if (window) {
     if (!engine.LoadLevelNow(o.level)) return Fail("the level " + o.level + " could not be loaded");
-    if (!fr::RunDesktop(engine, d, error)) return Fail(error);
+    if (!window->Run(engine, error)) return Fail(error);
     return 0;
   }
   if (!engine.LoadLevelNow(o.level)) return Fail("the level " + o.level + " could not be loaded");

@@ -1,11 +1,15 @@
 #include "platform/desktop/desktop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -103,14 +107,52 @@ std::unique_ptr<Host> MakeDesktopHost(std::string languageOverride, LogFn log) {
 
 // ---- sound
 
-MixerAudio::MixerAudio(LogFn log) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogTo(log, std::string("no sound: the audio system would not start (") + SDL_GetError() + ")");
-    return;
-  }
-  if (Mix_OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    LogTo(log, std::string("no sound: no audio device could be opened (") + Mix_GetError() + ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+namespace {
+
+// Runs `open` with the process's standard error pointed at nothing and
+// SDL's log muted: looking for a sound device on a machine without one
+// makes the sound libraries print a dozen lines of their own, and the game
+// says what matters in one line afterwards.
+template <class F>
+void Quietly(F&& open) {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const bool muted = saved >= 0 && nothing >= 0 && dup2(nothing, STDERR_FILENO) >= 0;
+  SDL_LogOutputFunction logFn = nullptr;
+  void* logData = nullptr;
+  SDL_LogGetOutputFunction(&logFn, &logData);
+  SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+  open();
+  SDL_LogSetOutputFunction(logFn, logData);
+  std::fflush(stderr);
+  if (muted) dup2(saved, STDERR_FILENO);
+  if (saved >= 0) close(saved);
+  if (nothing >= 0) close(nothing);
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(LogFn log, bool openNow) : log_(std::move(log)) {
+  if (openNow) OpenDevice();
+}
+
+void MixerAudio::OpenDevice() {
+  if (tried_) return;
+  tried_ = true;
+  std::string failure;
+  Quietly([&] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = std::string("the audio system would not start (") + SDL_GetError() + ")";
+      return;
+    }
+    if (Mix_OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+      failure = std::string("no audio device could be opened (") + Mix_GetError() + ")";
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  });
+  if (!failure.empty()) {
+    LogTo(log_, "no sound: " + failure);
     return;
   }
   Mix_QuerySpec(&frequency_, &format_, &channels_);
@@ -179,7 +221,9 @@ void MixerAudio::Play(const ClipRef& clip, float volume) {
   Mix_PlayChannel(channel, it->second, 0);
 }
 
-std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log) { return std::make_unique<MixerAudio>(std::move(log)); }
+std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log, bool openNow) {
+  return std::make_unique<MixerAudio>(std::move(log), openNow);
+}
 
 // ---- the window
 
@@ -230,6 +274,11 @@ bool Open(Window& w, const DesktopOptions& options, std::string& error) {
   // The first click on an unfocused window is a press in the game too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Batched drawing through OpenGL left stray lines inside the inventory
+  // slots on the first frames of a level, which the headless image never
+  // has; drawn one call at a time the window matches it, and a frame of the
+  // game is a few hundred calls at most.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w.window = SDL_CreateWindow("Facility Run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -245,7 +294,7 @@ bool Open(Window& w, const DesktopOptions& options, std::string& error) {
     error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
     return false;
   }
-  w.draw = SdlDraw::Create(w.renderer, error);
+  w.draw = SdlDraw::Create(w.renderer, error, options.font);
   return w.draw != nullptr;
 }
 
@@ -268,9 +317,50 @@ bool DisplayAvailable(std::string& error) {
   return true;
 }
 
-bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& error) {
+struct DesktopWindow::Parts {
   Window w;
-  if (!Open(w, options, error)) return false;
+};
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopOptions& options, std::string& error) {
+  std::unique_ptr<DesktopWindow> window(new DesktopWindow);
+  window->parts_ = std::make_unique<Parts>();
+  window->options_ = options;
+  if (!fr::Open(window->parts_->w, options, error)) return nullptr;
+  return window;
+}
+
+DesktopWindow::~DesktopWindow() = default;
+
+namespace {
+
+// The frame being drawn, read back from the renderer before it is shown.
+bool SaveFrame(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  bool ok =
+      shot && SDL_RenderReadPixels(renderer, nullptr, shot->format->format, shot->pixels, shot->pitch) == 0;
+  if (!ok) {
+    error = std::string("cannot read the window's frame (") + SDL_GetError() + ")";
+  } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+    error = "cannot write " + path + ": " + IMG_GetError();
+    ok = false;
+  }
+  if (shot) SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace
+
+bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& error) {
+  auto window = DesktopWindow::Open(options, error);
+  return window && window->Run(engine, error);
+}
+
+bool DesktopWindow::Run(Engine& engine, std::string& error) {
+  Window& w = parts_->w;
+  const DesktopOptions& options = options_;
+  auto* mixer = dynamic_cast<MixerAudio*>(&engine.audio());
 
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w.renderer, &info);
@@ -327,7 +417,11 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
     engine.BuildDrawList(list);
     w.draw->Draw(list, outW, outH);
+    if (!options.screenshot.empty() && frame + 1 == options.maxFrames &&
+        !SaveFrame(w.renderer, options.screenshot, error))
+      return false;
     SDL_RenderPresent(w.renderer);
+    if (mixer && frame == 0 && frame + 1 != options.maxFrames) mixer->OpenDevice();
 
     // Without a working vsync (none offered, a minimised window, some
     // virtual displays) the loop would spin; pace it to the frame rate.
