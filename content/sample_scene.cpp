@@ -116,6 +116,11 @@ void BuildSampleScene(Engine& e) {
   deathCanvas.Add<Canvas>().order = 30;
   Object& death = BuildDeathScreen(deathCanvas, gm);
   auto& die = death.Add<DieEffects>();
+  // Above everything, small in a corner: the word that progress cannot be
+  // saved.
+  Object& noticeCanvas = e.Create("NoticeCanvas");
+  noticeCanvas.Add<Canvas>().order = 40;
+  kit::CannotSaveNotice(noticeCanvas);
 
   gm.ScenePrefab1 = rooms::Pool1();
   gm.SceneType1 = rooms::Pool1Kinds();
