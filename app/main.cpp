@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
     fr::DesktopOptions d;
     if (o.framesGiven) d.maxFrames = std::uint64_t(o.frames);
     d.screenshot = o.screenshot;
-    if (!fr::DisplayAvailable(error)) return Fail(error);
+    // Opening the window is what tells whether there is a display: SDL's
+    // video is started once, not once to ask and once to open.
     d.font = fr::FindGameFont(error);
     if (d.font.path.empty()) return Fail(error);
     window = fr::DesktopWindow::Open(d, error);
