@@ -140,17 +140,8 @@ FontFile FindGameFont(std::string& error) {
 std::unique_ptr<SdlDraw> SdlDraw::Create(SDL_Renderer* renderer, std::string& error, const FontFile& font) {
   FontFile file = font.path.empty() ? FindGameFont(error) : font;
   if (file.path.empty()) return nullptr;
-  std::vector<unsigned char> data;
   std::ifstream in(file.path, std::ios::binary | std::ios::ate);
-  if (in) {
-    const std::streamoff size = in.tellg();
-    if (size > 0) {
-      data.resize(std::size_t(size));
-      in.seekg(0);
-      if (!in.read(reinterpret_cast<char*>(data.data()), size)) data.clear();
-    }
-  }
-  if (data.empty()) {
+  if (!in || in.tellg() <= 0) {
     error = "cannot read the font file " + file.path + "; install the package fonts-wqy-microhei";
     return nullptr;
   }
@@ -162,7 +153,7 @@ std::unique_ptr<SdlDraw> SdlDraw::Create(SDL_Renderer* renderer, std::string& er
     error = std::string("SDL_ttf would not start: ") + TTF_GetError();
     return nullptr;
   }
-  std::unique_ptr<SdlDraw> draw(new SdlDraw(renderer, std::move(data), file.index));
+  std::unique_ptr<SdlDraw> draw(new SdlDraw(renderer, file.path, file.index));
   if (!draw->FontAt(16)) {
     error = "cannot open the font file " + file.path + " (" + TTF_GetError() +
             "); install the package fonts-wqy-microhei";
@@ -171,8 +162,8 @@ std::unique_ptr<SdlDraw> SdlDraw::Create(SDL_Renderer* renderer, std::string& er
   return draw;
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* renderer, std::vector<unsigned char> fontData, int fontIndex)
-    : renderer_(renderer), fontData_(std::move(fontData)), fontIndex_(fontIndex) {}
+SdlDraw::SdlDraw(SDL_Renderer* renderer, std::string fontPath, int fontIndex)
+    : renderer_(renderer), fontPath_(std::move(fontPath)), fontIndex_(fontIndex) {}
 
 SdlDraw::~SdlDraw() {
   DropCaches();
@@ -312,7 +303,9 @@ TTF_Font* SdlDraw::FontAt(int px) {
   px = std::clamp(px, 1, 1000);
   auto it = fonts_.find(px);
   if (it == fonts_.end()) {
-    SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), int(fontData_.size()));
+    // Read from the file as glyphs are needed: the font holds the glyphs of
+    // nine languages, megabytes that a game in one language never reads.
+    SDL_RWops* rw = SDL_RWFromFile(fontPath_.c_str(), "rb");
     TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, fontIndex_) : nullptr;
     if (!f) return nullptr;
     it = fonts_.emplace(px, Font{f, 0}).first;
