@@ -274,11 +274,6 @@ bool Open(Window& w, const DesktopOptions& options, std::string& error) {
   // The first click on an unfocused window is a press in the game too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  // Batched drawing through OpenGL left stray lines inside the inventory
-  // slots on the first frames of a level, which the headless image never
-  // has; drawn one call at a time the window matches it, and a frame of the
-  // game is a few hundred calls at most.
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w.window = SDL_CreateWindow("Facility Run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
