@@ -4,10 +4,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <mutex>
 #include <utility>
 
 #include "platform/graphics.h"
@@ -137,7 +141,32 @@ FontFile FindGameFont(std::string& error) {
   return found.first;
 }
 
+namespace {
+
+// SDL_image's SVG rasteriser reads memory it never wrote when it strokes a
+// dashed rounded rectangle (the empty inventory slot): a picture drawn
+// after the heap has been used comes out with stray lines along the dashes,
+// different from run to run, while one drawn in a fresh process is right.
+// SDL's memory is therefore handed out zeroed, fresh or grown, which makes
+// every rasterisation the one of a fresh process. The same C allocator
+// stays underneath, so memory SDL took before this is freed as before.
+void* ZeroedMalloc(std::size_t n) { return std::calloc(1, n ? n : 1); }
+void* ZeroedRealloc(void* p, std::size_t n) {
+  const std::size_t old = p ? malloc_usable_size(p) : 0;
+  auto* q = static_cast<char*>(std::realloc(p, n));
+  if (q && n > old) std::memset(q + old, 0, n - old);
+  return q;
+}
+
+void ZeroSdlMemory() {
+  static std::once_flag once;
+  std::call_once(once, [] { SDL_SetMemoryFunctions(ZeroedMalloc, std::calloc, ZeroedRealloc, std::free); });
+}
+
+}  // namespace
+
 std::unique_ptr<SdlDraw> SdlDraw::Create(SDL_Renderer* renderer, std::string& error, const FontFile& font) {
+  ZeroSdlMemory();
   FontFile file = font.path.empty() ? FindGameFont(error) : font;
   if (file.path.empty()) return nullptr;
   std::ifstream in(file.path, std::ios::binary | std::ios::ate);
