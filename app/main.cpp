@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<fr::DesktopWindow> window;
   if (!o.headless) {
     fr::DesktopOptions d;
-    if (o.framesGiven) d.maxFrames = std::uint64_t(o.frames);
+    if (o.framesGiven || !o.screenshot.empty()) d.maxFrames = std::uint64_t(o.frames);
     d.screenshot = o.screenshot;
     // Opening the window is what tells whether there is a display: SDL's
     // video is started once, not once to ask and once to open.

@@ -366,6 +366,7 @@ bool DesktopWindow::Run(Engine& engine, std::string& error) {
   double elapsed = period;
   DrawList list;
   bool running = true;
+  bool shot = false;
   for (std::uint64_t frame = 0; running && (options.maxFrames == 0 || frame < options.maxFrames); ++frame) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -412,9 +413,10 @@ bool DesktopWindow::Run(Engine& engine, std::string& error) {
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
     engine.BuildDrawList(list);
     w.draw->Draw(list, outW, outH);
-    if (!options.screenshot.empty() && frame + 1 == options.maxFrames &&
-        !SaveFrame(w.renderer, options.screenshot, error))
-      return false;
+    if (!options.screenshot.empty() && frame + 1 == options.maxFrames) {
+      if (!SaveFrame(w.renderer, options.screenshot, error)) return false;
+      shot = true;
+    }
     SDL_RenderPresent(w.renderer);
     if (mixer && frame == 0 && frame + 1 != options.maxFrames) mixer->OpenDevice();
 
@@ -427,6 +429,11 @@ bool DesktopWindow::Run(Engine& engine, std::string& error) {
     const Uint64 now = SDL_GetPerformanceCounter();
     elapsed = double(now - last) / frequency;
     last = now;
+  }
+  if (!options.screenshot.empty() && !shot) {
+    error = "the window was closed before its frame " + std::to_string(options.maxFrames) + " was drawn; " +
+            options.screenshot + " was not written";
+    return false;
   }
   return true;
 }
