@@ -263,7 +263,12 @@ std::string MakeWritable(sqlite3* db, bool fresh) {
   bool ok = Run(db, "BEGIN IMMEDIATE") &&
             Run(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
             Run(db, "PRAGMA user_version = 1") && Run(db, "COMMIT");
-  if (ok) return {};
+  if (ok) {
+    // The new table into the file itself at once: a later merge on a disk
+    // that has filled up then has no pages left to add to the file.
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return {};
+  }
   std::string error = sqlite3_errmsg(db);
   if (!sqlite3_get_autocommit(db)) Run(db, "ROLLBACK");
   return error;
@@ -366,7 +371,9 @@ class Merger {
     const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE,
                                    fileSystem_.empty() ? nullptr : fileSystem_.c_str());
     Db db(raw);
-    if (rc != SQLITE_OK) db.reset();
+    // A connection learns that the file keeps a log only when it first
+    // reads it; until then a merge would find nothing to do.
+    if (rc != SQLITE_OK || !fr::Run(db.get(), "SELECT count(*) FROM sqlite_master")) db.reset();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
       wake_.wait(lock, [this] { return asked_ || stop_; });

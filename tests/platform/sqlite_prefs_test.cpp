@@ -511,10 +511,8 @@ class FullDiskTest : public SqlitePrefsTest {
 // completely: the values stay readable, one line says saving fails, and once
 // there is room again everything is written, with one more line.
 TEST_F(FullDiskTest, WritesOnANearlyFullDiskLoseNothingAndSavingResumesWhenThereIsRoom) {
+  // A new store, as at a first start.
   auto prefs = OpenOnBudget();
-  for (int k = 0; k < 20; ++k) prefs->SetInt("key" + std::to_string(k), -1);
-  prefs.reset();
-  prefs = OpenOnBudget();
   const std::int64_t store = std::int64_t(fs::file_size(path_));
   SetDiskBudget(4 * store);
   for (int i = 0; i < 5000; ++i) {
@@ -522,7 +520,9 @@ TEST_F(FullDiskTest, WritesOnANearlyFullDiskLoseNothingAndSavingResumesWhenThere
     prefs->SetFloat("volume", float(i) / 8);
     prefs->Flush();  // the end of a frame
   }
+  const std::size_t linesWhileNearlyFull = log_.size();
   EXPECT_TRUE(prefs->status().saving) << prefs->status().why;
+  EXPECT_EQ(linesWhileNearlyFull, 0u) << log_[0];
   EXPECT_LE(DiskBudgetUsed(), 4 * store);
   prefs.reset();
   prefs = OpenOnBudget();
@@ -556,6 +556,32 @@ TEST_F(FullDiskTest, WritesOnANearlyFullDiskLoseNothingAndSavingResumesWhenThere
   ExpectHolds(*prefs, "key0", -99);
   ExpectHolds(*prefs, "key19", 4999);
   EXPECT_EQ(log_.size(), 2u);
+}
+
+// The log is merged back into the file as the game plays, off the writes:
+// after a burst of writes, the next write once the merge has caught up
+// starts the log over, cut back to a small size. Without merges it would
+// hold every write of the session.
+TEST_F(SqlitePrefsTest, TheLogStaysSmallAsTheGamePlays) {
+  auto prefs = Open();
+  for (int i = 0; i < 2000; ++i) {
+    prefs->SetInt("coins", i);
+    prefs->SetInt("key" + std::to_string(i % 30), i);
+    prefs->Flush();
+  }
+  const auto logSize = [&] { return fs::exists(path_ + "-wal") ? fs::file_size(path_ + "-wal") : 0; };
+  const std::uintmax_t small = 256 * 1024;
+  // The merging thread is given frames to catch up, as a game has between
+  // its writes.
+  for (int frame = 0; frame < 500 && logSize() > small; ++frame) {
+    usleep(10000);
+    prefs->SetInt("coins", 2000 + frame);
+    prefs->Flush();
+  }
+  EXPECT_LE(logSize(), small);
+  EXPECT_TRUE(log_.empty());
+  prefs.reset();
+  ExpectHolds(*Open(), "key29", 1979);
 }
 
 // A disk already full when the game starts: the save is read and shown,
