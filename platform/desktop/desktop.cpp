@@ -131,6 +131,50 @@ void Quietly(F&& open) {
   if (nothing >= 0) close(nothing);
 }
 
+// SDL_mixer, loaded only once a sound device has opened: the library and
+// the decoders it brings along (a dozen more libraries) cost start-up time
+// and memory that a machine without sound never needs.
+}  // namespace
+
+struct Mixer {
+  int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+  int (*QuerySpec)(int*, Uint16*, int*) = nullptr;
+  int (*AllocateChannels)(int) = nullptr;
+  void (*CloseAudio)() = nullptr;
+  int (*HaltChannel)(int) = nullptr;
+  void (*FreeChunk)(Mix_Chunk*) = nullptr;
+  int (*GroupAvailable)(int) = nullptr;
+  int (*GroupOldest)(int) = nullptr;
+  int (*Volume)(int, int) = nullptr;
+  int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+};
+
+namespace {
+
+template <class F>
+bool Bind(void* library, const char* name, F& out) {
+  out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+  return out != nullptr;
+}
+
+// Loads the library once; null with SDL's error when it cannot be had.
+const Mixer* LoadMixer() {
+  static Mixer mixer;
+  static bool loaded = [] {
+    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    return library && Bind(library, "Mix_OpenAudio", mixer.OpenAudio) &&
+           Bind(library, "Mix_QuerySpec", mixer.QuerySpec) &&
+           Bind(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+           Bind(library, "Mix_CloseAudio", mixer.CloseAudio) &&
+           Bind(library, "Mix_HaltChannel", mixer.HaltChannel) &&
+           Bind(library, "Mix_FreeChunk", mixer.FreeChunk) &&
+           Bind(library, "Mix_GroupAvailable", mixer.GroupAvailable) &&
+           Bind(library, "Mix_GroupOldest", mixer.GroupOldest) && Bind(library, "Mix_Volume", mixer.Volume) &&
+           Bind(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed);
+  }();
+  return loaded ? &mixer : nullptr;
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio(LogFn log, bool openNow) : log_(std::move(log)) {
@@ -146,26 +190,43 @@ void MixerAudio::OpenDevice() {
       failure = std::string("the audio system would not start (") + SDL_GetError() + ")";
       return;
     }
-    if (Mix_OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-      failure = std::string("no audio device could be opened (") + Mix_GetError() + ")";
+    // A device is asked for with SDL alone first: without one, the mixer
+    // is never loaded.
+    SDL_AudioSpec want{}, have{};
+    want.freq = SoundClip::kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    const SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (probe == 0) {
+      failure = std::string("no audio device could be opened (") + SDL_GetError() + ")";
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
     }
+    SDL_CloseAudioDevice(probe);
+    mixer_ = LoadMixer();
+    if (!mixer_) {
+      failure = std::string("the sound library could not be loaded (") + SDL_GetError() + ")";
+    } else if (mixer_->OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+      failure = std::string("no audio device could be opened (") + SDL_GetError() + ")";
+    }
+    if (!failure.empty()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   });
   if (!failure.empty()) {
     LogTo(log_, "no sound: " + failure);
     return;
   }
-  Mix_QuerySpec(&frequency_, &format_, &channels_);
-  Mix_AllocateChannels(16);
+  mixer_->QuerySpec(&frequency_, &format_, &channels_);
+  mixer_->AllocateChannels(16);
   open_ = true;
 }
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  mixer_->HaltChannel(-1);
   for (auto& [id, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+    if (chunk) mixer_->FreeChunk(chunk);
+  mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -209,16 +270,16 @@ void MixerAudio::Play(const ClipRef& clip, float volume) {
   auto it = chunks_.find(clip->id);
   if (it == chunks_.end()) it = chunks_.emplace(clip->id, Convert(*clip)).first;
   if (!it->second) return;
-  int channel = Mix_GroupAvailable(-1);
+  int channel = mixer_->GroupAvailable(-1);
   if (channel < 0) {
     // All channels busy: the oldest sound makes way for the new one.
-    channel = Mix_GroupOldest(-1);
+    channel = mixer_->GroupOldest(-1);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    mixer_->HaltChannel(channel);
   }
   const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
-  Mix_Volume(channel, int(std::lround(v * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(channel, it->second, 0);
+  mixer_->Volume(channel, int(std::lround(v * MIX_MAX_VOLUME)));
+  mixer_->PlayChannelTimed(channel, it->second, 0, -1);
 }
 
 std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log, bool openNow) {

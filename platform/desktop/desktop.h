@@ -16,6 +16,10 @@
 struct Mix_Chunk;
 
 namespace fr {
+struct Mixer;  // SDL_mixer's functions, loaded when a device opens
+}
+
+namespace fr {
 
 using LogFn = std::function<void(const std::string&)>;
 
@@ -104,6 +108,7 @@ class MixerAudio : public AudioOut {
  private:
   Mix_Chunk* Convert(const SoundClip& clip);
   LogFn log_;
+  const Mixer* mixer_ = nullptr;
   bool tried_ = false;
   bool open_ = false;
   int frequency_ = 0, channels_ = 0;
