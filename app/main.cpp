@@ -30,7 +30,8 @@ constexpr const char* kUsage =
     "  --level NAME       level to start in (default: the menu, else the game level)\n"
     "  --language NAME    device language to report, e.g. English, Dutch, Chinese\n"
     "  --headless         no window and no sound; steps --frames frames and exits\n"
-    "  --frames N         frames to step headless or before a screenshot (default 1)\n"
+    "  --frames N         frames to step headless or before a screenshot (default 1);\n"
+    "                     in a window, plays N frames and exits (default: until closed)\n"
     "  --screenshot FILE  step the frames headless, draw one frame into FILE (PNG), exit\n"
     "  --ads MODE         how the stand-in ads network answers: fill (default, after a\n"
     "                     short delay), never, or fail\n"
@@ -42,6 +43,8 @@ constexpr const char* kUsage =
     "  --list-scenes      list the scene templates of the game level, and exit\n"
     "  --scene NAME       show that scene at once instead of the director's pick\n"
     "                     (with --screenshot: one picture of it)\n"
+    "  --window           with --screenshot: play the frames in a window and write the\n"
+    "                     window's last frame\n"
     "  --help             this text\n";
 
 struct Options {
@@ -50,7 +53,7 @@ struct Options {
   std::string record, replay, scene;
   bool listScenes = false;
   unsigned long long seed = 0;
-  bool seeded = false, headless = false;
+  bool seeded = false, headless = false, window = false, framesGiven = false;
   long frames = 1;
 };
 
@@ -87,6 +90,8 @@ int Parse(int argc, char** argv, Options& o) {
     } else if (a == "--record" || a == "--replay" || a == "--scene") {
       if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
       (a == "--record" ? o.record : a == "--replay" ? o.replay : o.scene) = v;
+    } else if (a == "--window") {
+      o.window = true;
     } else if (a == "--data-dir" || a == "--level" || a == "--language" || a == "--screenshot") {
       if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
       (a == "--data-dir" ? o.dataDir : a == "--level" ? o.level : a == "--language" ? o.language : o.screenshot) = v;
@@ -102,6 +107,7 @@ int Parse(int argc, char** argv, Options& o) {
       } else {
         if (n > 100000000ULL) return Fail("--frames is at most 100000000", 2);
         o.frames = long(n);
+        o.framesGiven = true;
       }
     } else {
       return Fail("unknown option " + a + " (see --help)", 2);
@@ -136,7 +142,8 @@ std::string DefaultDataDir() {
 }
 
 // After the run: the recording written, the replay judged, the picture drawn.
-int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, fr::ReplayPlayer* replay) {
+int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, fr::ReplayPlayer* replay,
+           bool drawHeadless = true) {
   std::string error;
   if (recorder) {
     const fr::ReplayRecord r = recorder->Finish(engine);
@@ -144,7 +151,7 @@ int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, f
     std::printf("recorded %llu frames and %zu input events to %s\n", static_cast<unsigned long long>(r.frames),
                 r.input.size(), o.record.c_str());
   }
-  if (!o.screenshot.empty() && !fr::RenderToPNG(engine, o.screenshot, error)) return Fail(error);
+  if (drawHeadless && !o.screenshot.empty() && !fr::RenderToPNG(engine, o.screenshot, error)) return Fail(error);
   if (replay) {
     const auto frames = static_cast<unsigned long long>(replay->record().frames);
     if (!replay->done(engine)) {
@@ -164,7 +171,8 @@ int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, f
 int main(int argc, char** argv) {
   Options o;
   if (int code = Parse(argc, argv, o); code >= 0) return code;
-  if (!o.screenshot.empty() || o.listScenes) o.headless = true;
+  if (o.window && o.headless) return Fail("--window and --headless exclude each other (see --help)", 2);
+  if (o.listScenes || (!o.screenshot.empty() && !o.window)) o.headless = true;
   std::string error;
 
   // A replay brings its own seed, level and language, and plays on a store
@@ -192,6 +200,25 @@ int main(int argc, char** argv) {
   // never touches the player's progress unless given a folder.
   const bool ownSave = !replay && (!o.dataDir.empty() || !o.headless);
   if (o.dataDir.empty() && ownSave) o.dataDir = DefaultDataDir();
+
+  // The window first: a machine that cannot show it gets one line, and
+  // nothing is made on its disk.
+  std::unique_ptr<fr::DesktopWindow> window;
+  if (!o.headless) {
+    fr::DesktopOptions d;
+    if (o.framesGiven || !o.screenshot.empty()) d.maxFrames = std::uint64_t(o.frames);
+    d.screenshot = o.screenshot;
+    // A recorded or replayed run plays exact frames, a replay as many as
+    // were recorded.
+    d.fixedStep = !o.record.empty() || replay;
+    if (replay) d.maxFrames = replay->record().frames;
+    // Opening the window is what tells whether there is a display: SDL's
+    // video is started once, not once to ask and once to open.
+    d.font = fr::FindGameFont(error);
+    if (d.font.path.empty()) return Fail(error);
+    window = fr::DesktopWindow::Open(d, error);
+    if (!window) return Fail(error);
+  }
   if (ownSave && !MakeDataDir(o.dataDir, error)) return Fail(error);
   if (!o.seeded) o.seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 
@@ -200,15 +227,14 @@ int main(int argc, char** argv) {
   if (o.headless) {
     services = fr::MakeHeadlessServices(o.seed, o.language.empty() ? "English" : o.language);
   } else {
-    if (!fr::DisplayAvailable(error)) return Fail(error);
-    if (fr::FindGameFont(error).path.empty()) return Fail(error);
     services.seed = o.seed;
     // A replay reports the recorded language and opens no web pages again.
     if (replay)
       services.host = std::make_unique<fr::HeadlessHost>(o.language);
     else
       services.host = fr::MakeDesktopHost(o.language);
-    services.audio = fr::MakeMixerAudio(log);
+    // Opened by the window once its first frame is on screen.
+    services.audio = fr::MakeMixerAudio(log, /*openNow=*/false);
   }
   services.logSink = log;
   if (ownSave) services.prefs = fr::OpenSqlitePrefs(o.dataDir + "/prefs.db", log);
@@ -234,12 +260,12 @@ int main(int argc, char** argv) {
   if (recorder) recorder->Attach(engine);
   if (replay) replay->Attach(engine);
 
-  if (!o.headless) {
-    fr::DesktopOptions d;
-    d.fixedStep = recorder || replay;
-    if (replay) d.maxFrames = replay->record().frames;
-    if (!fr::RunDesktop(engine, d, error)) return Fail(error);
-  } else if (replay) {
+  if (window) {
+    if (!window->Run(engine, error)) return Fail(error);
+    // The window has written its own picture.
+    return Finish(engine, o, recorder.get(), replay.get(), /*drawHeadless=*/false);
+  }
+  if (replay) {
     while (!replay->done(engine)) engine.StepFrame();
   } else {
     for (long f = 0; f < o.frames && !engine.quitRequested(); ++f) engine.StepFrame();

@@ -44,4 +44,9 @@ Clip::Track Move(std::string target, Vec3 from, Vec3 to, float seconds);
 Clip::Track Show(std::string target, std::vector<std::pair<float, bool>> keys);
 Clip::Track Fade(std::string target, Color color, float fromAlpha, float toAlpha, float seconds, float at = 0);
 
+// The notice that progress cannot be saved, for any level: a small plate in
+// the bottom right corner of `canvas`, between the inventory and the bag,
+// shown only while the store cannot save (content/save_notice.cpp).
+Object& CannotSaveNotice(Object& canvas);
+
 }  // namespace fr::kit

@@ -80,6 +80,12 @@ void BuildMenu(Engine& e) {
   kit::Label(ui, "Tagline", kTagline, {0, 25}, {900, 44}, 28, {0.7f, 0.74f, 0.7f, 1});
   kit::Sprite(ui, "Subject", "subject", {-470, -150}, {150, 300});
 
+  // Small in a corner, above the menu's panels: the word that progress
+  // cannot be saved.
+  Object& noticeCanvas = e.Create("NoticeCanvas");
+  noticeCanvas.Add<Canvas>().order = 40;
+  kit::CannotSaveNotice(noticeCanvas);
+
   Object& fadeCanvas = e.Create("FadeCanvas");
   fadeCanvas.Add<Canvas>().order = 100;
   Object& fade =

@@ -123,6 +123,11 @@ void BuildSampleScene(Engine& e) {
   Object& endingCanvas = e.Create("EndingCanvas");
   endingCanvas.Add<Canvas>().order = 25;
   endings::BuildEndingScreen(endingCanvas, story);
+  // Above everything, small in a corner: the word that progress cannot be
+  // saved.
+  Object& noticeCanvas = e.Create("NoticeCanvas");
+  noticeCanvas.Add<Canvas>().order = 40;
+  kit::CannotSaveNotice(noticeCanvas);
 
   gm.ScenePrefab1 = rooms::Pool1();
   gm.SceneType1 = rooms::Pool1Kinds();

@@ -1,7 +1,11 @@
 // Sound sources and the audio output.
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/art.h"
@@ -15,15 +19,27 @@ class AudioOut {
   virtual void Play(const ClipRef& clip, float volume) = 0;
 };
 
-// Remembers what was played, for tests; plays nothing.
+// Remembers what was played, for tests; plays nothing. A run of any length
+// keeps the same memory: the last `kKept` sounds in order, and how often
+// each clip was played in all.
 class RecordingAudio : public AudioOut {
  public:
   struct Played {
     std::string clip;
     float volume;
   };
+  using Record = std::deque<Played>;
+  static constexpr std::size_t kKept = 1024;
+
   void Play(const ClipRef& clip, float volume) override;
-  std::vector<Played> played;
+  // Times `clip` was played since the start.
+  std::size_t Count(std::string_view clip) const;
+
+  Record played;          // the last kKept, oldest first
+  std::size_t total = 0;  // every sound played since the start
+
+ private:
+  std::map<std::string, std::size_t, std::less<>> counts_;
 };
 
 // A behaviour's own audio source.

@@ -15,7 +15,6 @@ class QuietHost : public Host {
   void OpenURL(const std::string&) override {}
 };
 
-constexpr std::size_t kMaxLogLines = 100000;
 constexpr float kDragThreshold = 6;  // design pixels before a press becomes a drag
 constexpr int kMaxFixedTicksPerFrame = 10;  // a stalled frame does not snowball
 
@@ -405,8 +404,9 @@ void Engine::FinishFrame() {
 
 void Engine::Log(std::string line) {
   if (services_.logSink) services_.logSink(line);
-  if (log_.size() >= kMaxLogLines) log_.pop_front();
+  if (log_.size() >= kKeptLogLines) log_.pop_front();
   log_.push_back(std::move(line));
+  ++linesLogged_;
 }
 
 void Engine::Post(std::function<void()> work) {

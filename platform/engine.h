@@ -132,7 +132,12 @@ class Engine {
   AdsSdk& ads() { return *services_.ads; }
 
   void Log(std::string line);
+  // The last lines logged (at most kKeptLogLines, oldest first), and how
+  // many were logged since the start: a run of any length keeps the same
+  // memory.
+  static constexpr std::size_t kKeptLogLines = 10000;
   const std::deque<std::string>& logLines() const { return log_; }
+  std::uint64_t linesLogged() const { return linesLogged_; }
 
   // Thread-safe: `work` runs on the main thread at the start of the next frame.
   void Post(std::function<void()> work);
@@ -233,6 +238,7 @@ class Engine {
   std::vector<Behaviour*>* starts_ = nullptr;  // the Starts of the batch being woken
 
   std::deque<std::string> log_;
+  std::uint64_t linesLogged_ = 0;
 
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;

@@ -124,7 +124,19 @@ void AudioSource::PlayOneShot(const ClipRef& clip, float volumeScale) {
   if (clip) engine().audio().Play(clip, volume * volumeScale);
 }
 
-void RecordingAudio::Play(const ClipRef& clip, float volume) { played.push_back({clip->name, volume}); }
+void RecordingAudio::Play(const ClipRef& clip, float volume) {
+  if (played.size() >= kKept) played.pop_front();
+  played.push_back({clip->name, volume});
+  ++total;
+  auto it = counts_.find(clip->name);
+  if (it == counts_.end()) it = counts_.emplace(clip->name, 0).first;
+  ++it->second;
+}
+
+std::size_t RecordingAudio::Count(std::string_view clip) const {
+  auto it = counts_.find(clip);
+  return it == counts_.end() ? 0 : it->second;
+}
 
 void Slider::SetValue(float v) {
   v = std::clamp(v, minValue, maxValue);

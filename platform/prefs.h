@@ -21,6 +21,15 @@ class Prefs {
   virtual void DeleteKey(std::string_view key) = 0;
   // Makes every earlier write durable; the engine calls it every frame.
   virtual void Flush() {}
+
+  // Whether writes reach lasting storage just now. A store that should
+  // save but cannot (a read-only file, a full disk, a refused folder) says
+  // so, and why, while the values still read back as written.
+  struct Status {
+    bool saving = true;
+    std::string why;
+  };
+  virtual Status status() const { return {}; }
 };
 
 class MemoryPrefs : public Prefs {

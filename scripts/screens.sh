@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the game's screens headless into docs/screens/*.png with the
-# program's screenshot mode, to look at them. Needs the sqlite3 tool to
-# prepare saved states.
+# program's screenshot mode, to look at them. Saved states are prepared
+# with the sqlite3 tool (scripts/deps.sh installs it). Every run draws the
+# same pictures: fixed seeds, fresh data folders, nothing from the clock.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
@@ -15,12 +16,12 @@ trap 'rm -rf "$tmp"' EXIT
 shot() {  # shot NAME DATA-DIR FRAMES [options...]
   local name="$1" data="$2" frames="$3"
   shift 3
-  "$bin" --data-dir "$data" --seed 7 --level SampleScene --frames "$frames" --screenshot "$out/$name.png" "$@" 2>/dev/null
+  "$bin" --data-dir "$data" --seed 7 --level SampleScene --headless --frames "$frames" --screenshot "$out/$name.png" "$@" 2>/dev/null
   echo "$out/$name.png"
 }
 # A saved state: integer keys written the way the game stores them.
 save() {  # save DATA-DIR KEY VALUE
-  "$bin" --data-dir "$1" --level SampleScene --headless --frames 1 2>/dev/null
+  "$bin" --data-dir "$1" --seed 7 --level SampleScene --headless --frames 1 2>/dev/null
   sqlite3 "$1/prefs.db" "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('$2', 0, $3);"
 }
 

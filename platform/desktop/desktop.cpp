@@ -1,11 +1,15 @@
 #include "platform/desktop/desktop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -103,27 +107,126 @@ std::unique_ptr<Host> MakeDesktopHost(std::string languageOverride, LogFn log) {
 
 // ---- sound
 
-MixerAudio::MixerAudio(LogFn log) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogTo(log, std::string("no sound: the audio system would not start (") + SDL_GetError() + ")");
+namespace {
+
+// Runs `open` with the process's standard error pointed at nothing and
+// SDL's log muted: looking for a sound device on a machine without one
+// makes the sound libraries print a dozen lines of their own, and the game
+// says what matters in one line afterwards.
+template <class F>
+void Quietly(F&& open) {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const bool muted = saved >= 0 && nothing >= 0 && dup2(nothing, STDERR_FILENO) >= 0;
+  SDL_LogOutputFunction logFn = nullptr;
+  void* logData = nullptr;
+  SDL_LogGetOutputFunction(&logFn, &logData);
+  SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+  open();
+  SDL_LogSetOutputFunction(logFn, logData);
+  std::fflush(stderr);
+  if (muted) dup2(saved, STDERR_FILENO);
+  if (saved >= 0) close(saved);
+  if (nothing >= 0) close(nothing);
+}
+
+// SDL_mixer, loaded only once a sound device has opened: the library and
+// the decoders it brings along (a dozen more libraries) cost start-up time
+// and memory that a machine without sound never needs.
+}  // namespace
+
+struct Mixer {
+  int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+  int (*QuerySpec)(int*, Uint16*, int*) = nullptr;
+  int (*AllocateChannels)(int) = nullptr;
+  void (*CloseAudio)() = nullptr;
+  int (*HaltChannel)(int) = nullptr;
+  void (*FreeChunk)(Mix_Chunk*) = nullptr;
+  int (*GroupAvailable)(int) = nullptr;
+  int (*GroupOldest)(int) = nullptr;
+  int (*Volume)(int, int) = nullptr;
+  int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+};
+
+namespace {
+
+template <class F>
+bool Bind(void* library, const char* name, F& out) {
+  out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+  return out != nullptr;
+}
+
+// Loads the library once; null with SDL's error when it cannot be had.
+const Mixer* LoadMixer() {
+  static Mixer mixer;
+  static bool loaded = [] {
+    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    return library && Bind(library, "Mix_OpenAudio", mixer.OpenAudio) &&
+           Bind(library, "Mix_QuerySpec", mixer.QuerySpec) &&
+           Bind(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+           Bind(library, "Mix_CloseAudio", mixer.CloseAudio) &&
+           Bind(library, "Mix_HaltChannel", mixer.HaltChannel) &&
+           Bind(library, "Mix_FreeChunk", mixer.FreeChunk) &&
+           Bind(library, "Mix_GroupAvailable", mixer.GroupAvailable) &&
+           Bind(library, "Mix_GroupOldest", mixer.GroupOldest) && Bind(library, "Mix_Volume", mixer.Volume) &&
+           Bind(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed);
+  }();
+  return loaded ? &mixer : nullptr;
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(LogFn log, bool openNow) : log_(std::move(log)) {
+  if (openNow) OpenDevice();
+}
+
+void MixerAudio::OpenDevice() {
+  if (tried_) return;
+  tried_ = true;
+  std::string failure;
+  Quietly([&] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = std::string("the audio system would not start (") + SDL_GetError() + ")";
+      return;
+    }
+    // A device is asked for with SDL alone first: without one, the mixer
+    // is never loaded.
+    SDL_AudioSpec want{}, have{};
+    want.freq = SoundClip::kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    const SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (probe == 0) {
+      failure = std::string("no audio device could be opened (") + SDL_GetError() + ")";
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+    SDL_CloseAudioDevice(probe);
+    mixer_ = LoadMixer();
+    if (!mixer_) {
+      failure = std::string("the sound library could not be loaded (") + SDL_GetError() + ")";
+    } else if (mixer_->OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+      failure = std::string("no audio device could be opened (") + SDL_GetError() + ")";
+    }
+    if (!failure.empty()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  });
+  if (!failure.empty()) {
+    LogTo(log_, "no sound: " + failure);
     return;
   }
-  if (Mix_OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    LogTo(log, std::string("no sound: no audio device could be opened (") + Mix_GetError() + ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  Mix_QuerySpec(&frequency_, &format_, &channels_);
-  Mix_AllocateChannels(16);
+  mixer_->QuerySpec(&frequency_, &format_, &channels_);
+  mixer_->AllocateChannels(16);
   open_ = true;
 }
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  mixer_->HaltChannel(-1);
   for (auto& [id, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+    if (chunk) mixer_->FreeChunk(chunk);
+  mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -167,19 +270,21 @@ void MixerAudio::Play(const ClipRef& clip, float volume) {
   auto it = chunks_.find(clip->id);
   if (it == chunks_.end()) it = chunks_.emplace(clip->id, Convert(*clip)).first;
   if (!it->second) return;
-  int channel = Mix_GroupAvailable(-1);
+  int channel = mixer_->GroupAvailable(-1);
   if (channel < 0) {
     // All channels busy: the oldest sound makes way for the new one.
-    channel = Mix_GroupOldest(-1);
+    channel = mixer_->GroupOldest(-1);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    mixer_->HaltChannel(channel);
   }
   const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
-  Mix_Volume(channel, int(std::lround(v * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(channel, it->second, 0);
+  mixer_->Volume(channel, int(std::lround(v * MIX_MAX_VOLUME)));
+  mixer_->PlayChannelTimed(channel, it->second, 0, -1);
 }
 
-std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log) { return std::make_unique<MixerAudio>(std::move(log)); }
+std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log, bool openNow) {
+  return std::make_unique<MixerAudio>(std::move(log), openNow);
+}
 
 // ---- the window
 
@@ -245,7 +350,7 @@ bool Open(Window& w, const DesktopOptions& options, std::string& error) {
     error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
     return false;
   }
-  w.draw = SdlDraw::Create(w.renderer, error);
+  w.draw = SdlDraw::Create(w.renderer, error, options.font);
   return w.draw != nullptr;
 }
 
@@ -268,9 +373,50 @@ bool DisplayAvailable(std::string& error) {
   return true;
 }
 
-bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& error) {
+struct DesktopWindow::Parts {
   Window w;
-  if (!Open(w, options, error)) return false;
+};
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopOptions& options, std::string& error) {
+  std::unique_ptr<DesktopWindow> window(new DesktopWindow);
+  window->parts_ = std::make_unique<Parts>();
+  window->options_ = options;
+  if (!fr::Open(window->parts_->w, options, error)) return nullptr;
+  return window;
+}
+
+DesktopWindow::~DesktopWindow() = default;
+
+namespace {
+
+// The frame being drawn, read back from the renderer before it is shown.
+bool SaveFrame(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  bool ok =
+      shot && SDL_RenderReadPixels(renderer, nullptr, shot->format->format, shot->pixels, shot->pitch) == 0;
+  if (!ok) {
+    error = std::string("cannot read the window's frame (") + SDL_GetError() + ")";
+  } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+    error = "cannot write " + path + ": " + IMG_GetError();
+    ok = false;
+  }
+  if (shot) SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace
+
+bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& error) {
+  auto window = DesktopWindow::Open(options, error);
+  return window && window->Run(engine, error);
+}
+
+bool DesktopWindow::Run(Engine& engine, std::string& error) {
+  Window& w = parts_->w;
+  const DesktopOptions& options = options_;
+  auto* mixer = dynamic_cast<MixerAudio*>(&engine.audio());
 
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w.renderer, &info);
@@ -281,6 +427,7 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
   double elapsed = period;
   DrawList list;
   bool running = true;
+  bool shot = false;
   for (std::uint64_t frame = 0; running && (options.maxFrames == 0 || frame < options.maxFrames); ++frame) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -341,7 +488,12 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
     engine.BuildDrawList(list);
     w.draw->Draw(list, outW, outH);
+    if (!options.screenshot.empty() && frame + 1 == options.maxFrames) {
+      if (!SaveFrame(w.renderer, options.screenshot, error)) return false;
+      shot = true;
+    }
     SDL_RenderPresent(w.renderer);
+    if (mixer && frame == 0 && frame + 1 != options.maxFrames) mixer->OpenDevice();
 
     // Without a working vsync (none offered, a minimised window, some
     // virtual displays) the loop would spin; pace it to the frame rate.
@@ -352,6 +504,11 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
     const Uint64 now = SDL_GetPerformanceCounter();
     elapsed = double(now - last) / frequency;
     last = now;
+  }
+  if (!options.screenshot.empty() && !shot) {
+    error = "the window was closed before its frame " + std::to_string(options.maxFrames) + " was drawn; " +
+            options.screenshot + " was not written";
+    return false;
   }
   return true;
 }

@@ -11,8 +11,13 @@
 
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/sdl/sdl_renderer.h"
 
 struct Mix_Chunk;
+
+namespace fr {
+struct Mixer;  // SDL_mixer's functions, loaded when a device opens
+}
 
 namespace fr {
 
@@ -28,14 +33,38 @@ struct DesktopOptions {
   // Steps exact frames of 1/frameRate s, paced by the clock, instead of
   // real time: a recorded or replayed run must play frame for frame.
   bool fixedStep = false;
+  // With maxFrames: the window's last frame is written here as a PNG.
+  std::string screenshot;
+  FontFile font;  // empty: looked up when the window opens
 };
 
-// Opens the window and plays until it is closed. False with one line in
-// `error` when there is no display or nothing to draw with.
 // Whether a window can be shown at all (a display is there); checked before
 // anything else opens, so that a machine without one gets one clear line.
 bool DisplayAvailable(std::string& error);
 
+// The game's window, opened before the game is built so that nothing (a
+// data folder, a save) is made on a machine that cannot show it.
+class DesktopWindow {
+ public:
+  // Null with one line in `error` when there is no display or nothing to
+  // draw with.
+  static std::unique_ptr<DesktopWindow> Open(const DesktopOptions& options, std::string& error);
+  ~DesktopWindow();
+  // Plays until the window is closed (or options.maxFrames). Sound through
+  // MixerAudio opens after the first frame is on screen, so that waiting
+  // for a sound device never delays it. False with one line in `error`
+  // when the screenshot cannot be written.
+  bool Run(Engine& engine, std::string& error);
+
+  struct Parts;
+
+ private:
+  DesktopWindow() = default;
+  std::unique_ptr<Parts> parts_;
+  DesktopOptions options_;
+};
+
+// Opens the window and plays until it is closed: DesktopWindow::Open and Run.
 bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& error);
 
 class DesktopHost : public Host {
@@ -59,10 +88,16 @@ class DesktopHost : public Host {
 
 // Sound on the system's audio device. Each clip is converted to the device's
 // format once, on first play. Without a device it stays silent (one log
-// line) and writes down what it was asked to play.
+// line, and none of the sound system's own complaints) and writes down what
+// it was asked to play.
 class MixerAudio : public AudioOut {
  public:
-  explicit MixerAudio(LogFn log = {});
+  // With `openNow` false the device is opened by OpenDevice (the window
+  // does so after its first frame); sounds before that are only written
+  // down.
+  explicit MixerAudio(LogFn log = {}, bool openNow = true);
+  // Opens the device; once only, later calls do nothing.
+  void OpenDevice();
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -75,6 +110,9 @@ class MixerAudio : public AudioOut {
 
  private:
   Mix_Chunk* Convert(const SoundClip& clip);
+  LogFn log_;
+  const Mixer* mixer_ = nullptr;
+  bool tried_ = false;
   bool open_ = false;
   int frequency_ = 0, channels_ = 0;
   std::uint16_t format_ = 0;
@@ -82,6 +120,6 @@ class MixerAudio : public AudioOut {
 };
 
 std::unique_ptr<Host> MakeDesktopHost(std::string languageOverride = "", LogFn log = {});
-std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log = {});
+std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log = {}, bool openNow = true);
 
 }  // namespace fr

@@ -4,10 +4,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <mutex>
 #include <utility>
 
 #include "platform/graphics.h"
@@ -137,20 +141,36 @@ FontFile FindGameFont(std::string& error) {
   return found.first;
 }
 
+namespace {
+
+// SDL_image's SVG rasteriser reads memory it never wrote when it strokes a
+// dashed rounded rectangle (the empty inventory slot): a picture drawn
+// after the heap has been used comes out with stray lines along the dashes,
+// different from run to run, while one drawn in a fresh process is right.
+// SDL's memory is therefore handed out zeroed, fresh or grown, which makes
+// every rasterisation the one of a fresh process. The same C allocator
+// stays underneath, so memory SDL took before this is freed as before.
+void* ZeroedMalloc(std::size_t n) { return std::calloc(1, n ? n : 1); }
+void* ZeroedRealloc(void* p, std::size_t n) {
+  const std::size_t old = p ? malloc_usable_size(p) : 0;
+  auto* q = static_cast<char*>(std::realloc(p, n));
+  if (q && n > old) std::memset(q + old, 0, n - old);
+  return q;
+}
+
+void ZeroSdlMemory() {
+  static std::once_flag once;
+  std::call_once(once, [] { SDL_SetMemoryFunctions(ZeroedMalloc, std::calloc, ZeroedRealloc, std::free); });
+}
+
+}  // namespace
+
 std::unique_ptr<SdlDraw> SdlDraw::Create(SDL_Renderer* renderer, std::string& error, const FontFile& font) {
+  ZeroSdlMemory();
   FontFile file = font.path.empty() ? FindGameFont(error) : font;
   if (file.path.empty()) return nullptr;
-  std::vector<unsigned char> data;
   std::ifstream in(file.path, std::ios::binary | std::ios::ate);
-  if (in) {
-    const std::streamoff size = in.tellg();
-    if (size > 0) {
-      data.resize(std::size_t(size));
-      in.seekg(0);
-      if (!in.read(reinterpret_cast<char*>(data.data()), size)) data.clear();
-    }
-  }
-  if (data.empty()) {
+  if (!in || in.tellg() <= 0) {
     error = "cannot read the font file " + file.path + "; install the package fonts-wqy-microhei";
     return nullptr;
   }
@@ -162,7 +182,7 @@ std::unique_ptr<SdlDraw> SdlDraw::Create(SDL_Renderer* renderer, std::string& er
     error = std::string("SDL_ttf would not start: ") + TTF_GetError();
     return nullptr;
   }
-  std::unique_ptr<SdlDraw> draw(new SdlDraw(renderer, std::move(data), file.index));
+  std::unique_ptr<SdlDraw> draw(new SdlDraw(renderer, file.path, file.index));
   if (!draw->FontAt(16)) {
     error = "cannot open the font file " + file.path + " (" + TTF_GetError() +
             "); install the package fonts-wqy-microhei";
@@ -171,8 +191,8 @@ std::unique_ptr<SdlDraw> SdlDraw::Create(SDL_Renderer* renderer, std::string& er
   return draw;
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* renderer, std::vector<unsigned char> fontData, int fontIndex)
-    : renderer_(renderer), fontData_(std::move(fontData)), fontIndex_(fontIndex) {}
+SdlDraw::SdlDraw(SDL_Renderer* renderer, std::string fontPath, int fontIndex)
+    : renderer_(renderer), fontPath_(std::move(fontPath)), fontIndex_(fontIndex) {}
 
 SdlDraw::~SdlDraw() {
   DropCaches();
@@ -312,7 +332,9 @@ TTF_Font* SdlDraw::FontAt(int px) {
   px = std::clamp(px, 1, 1000);
   auto it = fonts_.find(px);
   if (it == fonts_.end()) {
-    SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), int(fontData_.size()));
+    // Read from the file as glyphs are needed: the font holds the glyphs of
+    // nine languages, megabytes that a game in one language never reads.
+    SDL_RWops* rw = SDL_RWFromFile(fontPath_.c_str(), "rb");
     TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, fontIndex_) : nullptr;
     if (!f) return nullptr;
     it = fonts_.emplace(px, Font{f, 0}).first;

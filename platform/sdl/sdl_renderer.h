@@ -91,7 +91,7 @@ class SdlDraw {
     std::uint64_t lastUsed = 0;
   };
 
-  SdlDraw(SDL_Renderer* renderer, std::vector<unsigned char> fontData, int fontIndex);
+  SdlDraw(SDL_Renderer* renderer, std::string fontPath, int fontIndex);
   void DrawRect(const DrawItem& item);
   void DrawPicture(const DrawItem& item);
   void DrawLabel(const DrawItem& item);
@@ -102,7 +102,7 @@ class SdlDraw {
   void Evict();
 
   SDL_Renderer* renderer_;
-  std::vector<unsigned char> fontData_;  // the font file, read once
+  std::string fontPath_;  // each size opened from the file
   int fontIndex_;
   Letterbox box_;
   std::uint64_t frame_ = 0;

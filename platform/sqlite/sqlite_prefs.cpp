@@ -4,16 +4,21 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -36,7 +41,16 @@ constexpr int kKindFloat = 1;
 // for long while still riding out a short write by someone else.
 constexpr int kBusyTimeoutMs = 250;
 
+// The log is merged back into the file once it holds this many pages
+// (of 4 KiB): small merges, often, so the log and the space it needs stay
+// a few times the size of the store itself.
+constexpr int kMergePages = 16;
+// What a log file may keep of its size once merged; beyond it the file is
+// cut back, so the disk gets the space back.
+constexpr int kLogSizeLimit = 128 * 1024;
+
 const std::string kInMemory = "; keeping preferences in memory for this session";
+const std::string kNotSaved = "; your progress is shown but not saved this session";
 
 struct CloseDb {
   void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -185,10 +199,41 @@ struct Opened {
   std::optional<Problem> problem;
 };
 
-Opened OpenAndRead(const std::string& path) {
+// How a file is opened: to be written; only to be read; or read as a file
+// that nothing changes, which needs no -shm file beside it (a folder or
+// disk that takes no new file) and is right only when there is no log.
+enum class Access { kWrite, kRead, kUnchanging };
+
+// A file name as an SQLite URI: every byte that could be read as part of
+// the URI's syntax (?, #, %) is escaped.
+std::string UriOf(const std::string& path, const char* query) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(path, ec);
+  const std::string name = ec ? path : absolute.string();
+  std::string uri = "file:";
+  for (unsigned char c : name) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += char(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      uri += hex;
+    }
+  }
+  return uri + query;
+}
+
+Opened OpenAndRead(const std::string& path, const std::string& fileSystem, Access access = Access::kWrite) {
   Opened o;
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const char* vfs = fileSystem.empty() ? nullptr : fileSystem.c_str();
+  int rc;
+  if (access == Access::kWrite) {
+    rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+  } else {
+    const char* query = access == Access::kRead ? "?mode=ro" : "?mode=ro&immutable=1";
+    rc = sqlite3_open_v2(UriOf(path, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
+  }
   o.db.reset(raw);
   if (rc != SQLITE_OK) {
     o.problem = SqliteProblem(raw, "cannot be opened");
@@ -206,7 +251,11 @@ std::string MakeWritable(sqlite3* db, bool fresh) {
   // WAL with synchronous=NORMAL: a write that returned is in the operating
   // system's hands and survives the process being killed; only a power cut
   // can take the last few back.
-  if (!Run(db, "PRAGMA journal_mode=WAL") || !Run(db, "PRAGMA synchronous=NORMAL")) {
+  // The store merges its log itself (see Merger), so SQLite's own merge,
+  // which would run inside a write, is off.
+  const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit);
+  if (!Run(db, "PRAGMA journal_mode=WAL") || !Run(db, "PRAGMA synchronous=NORMAL") ||
+      !Run(db, limit.c_str()) || !Run(db, "PRAGMA wal_autocheckpoint=0")) {
     return sqlite3_errmsg(db);
   }
   if (!fresh) return {};
@@ -214,7 +263,12 @@ std::string MakeWritable(sqlite3* db, bool fresh) {
   bool ok = Run(db, "BEGIN IMMEDIATE") &&
             Run(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
             Run(db, "PRAGMA user_version = 1") && Run(db, "COMMIT");
-  if (ok) return {};
+  if (ok) {
+    // The new table into the file itself at once: a later merge on a disk
+    // that has filled up then has no pages left to add to the file.
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return {};
+  }
   std::string error = sqlite3_errmsg(db);
   if (!sqlite3_get_autocommit(db)) Run(db, "ROLLBACK");
   return error;
@@ -268,9 +322,83 @@ std::string PrepareStatements(sqlite3* db, Statements& s) {
   return sqlite3_errmsg(db);
 }
 
+// The values of a store that cannot be written this session: they change
+// in memory only, and the store says why it is not saving.
+class KeptPrefs final : public MemoryPrefs {
+ public:
+  KeptPrefs(MemoryPrefs values, std::string why) : MemoryPrefs(std::move(values)), why_(std::move(why)) {}
+  Status status() const override { return {false, why_}; }
+
+ private:
+  std::string why_;
+};
+
+// Merges the store's log back into its file on a thread of its own, with a
+// connection of its own, so that no write of the game waits for the copy
+// and the flush to disk that a merge costs. A merge never blocks a write:
+// it copies what is there and leaves; the next write after a complete merge
+// starts the log over from its beginning.
+class Merger {
+ public:
+  Merger(std::string path, std::string fileSystem)
+      : path_(std::move(path)), fileSystem_(std::move(fileSystem)), thread_([this] { Run(); }) {}
+  ~Merger() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Merger(const Merger&) = delete;
+  Merger& operator=(const Merger&) = delete;
+
+  void Ask() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      asked_ = true;
+    }
+    wake_.notify_one();
+  }
+
+  // Held while a merge runs: the store takes it to merge on its own when
+  // the disk is full, which SQLite would refuse during another merge.
+  std::mutex merging;
+
+ private:
+  void Run() {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE,
+                                   fileSystem_.empty() ? nullptr : fileSystem_.c_str());
+    Db db(raw);
+    // A connection learns that the file keeps a log only when it first
+    // reads it; until then a merge would find nothing to do.
+    if (rc != SQLITE_OK || !fr::Run(db.get(), "SELECT count(*) FROM sqlite_master")) db.reset();
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return asked_ || stop_; });
+      if (stop_) return;
+      asked_ = false;
+      lock.unlock();
+      if (db) {
+        std::lock_guard<std::mutex> merge(merging);
+        sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      }
+      lock.lock();
+    }
+  }
+
+  std::string path_, fileSystem_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool asked_ = false, stop_ = false;
+  std::thread thread_;  // last: starts once everything above is ready
+};
+
 class SqlitePrefs final : public Prefs {
  public:
-  SqlitePrefs(Db db, Statements statements, MemoryPrefs values, std::string path, LogFn log)
+  SqlitePrefs(Db db, Statements statements, MemoryPrefs values, std::string path, std::string fileSystem,
+              LogFn log)
       : db_(std::move(db)),
         put_(std::move(statements.put)),
         erase_(std::move(statements.erase)),
@@ -279,11 +407,21 @@ class SqlitePrefs final : public Prefs {
         rollback_(std::move(statements.rollback)),
         values_(std::move(values)),
         path_(std::move(path)),
-        log_(std::move(log)) {}
+        log_(std::move(log)) {
+    // Without threads in this SQLite the merges run inside the writes, as
+    // SQLite's own would.
+    if (sqlite3_threadsafe()) merger_ = std::make_unique<Merger>(path_, std::move(fileSystem));
+    sqlite3_wal_hook(db_.get(), &SqlitePrefs::Committed, this);
+  }
 
   // Saves what is still unsaved, silently: the log may belong to something
   // that is being torn down too.
-  ~SqlitePrefs() override { SaveUnsaved(); }
+  ~SqlitePrefs() override {
+    SaveUnsaved();
+    merger_.reset();  // before the file closes, which merges what is left
+  }
+
+  Status status() const override { return {!failing_, error_}; }
 
   int GetInt(std::string_view key) override { return values_.GetInt(key); }
   float GetFloat(std::string_view key) override { return values_.GetFloat(key); }
@@ -349,15 +487,20 @@ class SqlitePrefs final : public Prefs {
   }
 
   // Writes one change at once (its own transaction); one the file refuses is
-  // kept and retried by Flush, so a passing failure loses nothing.
+  // kept and retried by Flush, so a passing failure loses nothing. While
+  // saving fails, changes wait for the next Flush: one try a frame, not one
+  // a write.
   void Save(std::string_view key, const Change& change) {
     auto it = unsaved_.find(key);
     if (it != unsaved_.end()) unsaved_.erase(it);
-    if (Write(key, change)) {
-      if (unsaved_.empty()) Recovered();
-      return;
+    if (!failing_) {
+      if (Write(key, change) || (ReclaimedLog() && Write(key, change))) {
+        if (unsaved_.empty()) Recovered();
+        return;
+      }
+      error_ = sqlite3_errmsg(db_.get());
     }
-    unsaved_.emplace(std::string(key), change);
+    unsaved_.insert_or_assign(std::string(key), change);
     Failed();
   }
 
@@ -365,16 +508,50 @@ class SqlitePrefs final : public Prefs {
   // leaves the file as it was.
   bool SaveUnsaved() {
     if (unsaved_.empty()) return true;
+    if (WriteUnsaved() || (ReclaimedLog() && WriteUnsaved())) {
+      unsaved_.clear();
+      return true;
+    }
+    return false;
+  }
+  bool WriteUnsaved() {
     bool ok = Step(begin_.get());
     for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) ok = Write(it->first, it->second);
     ok = ok && Step(commit_.get());
     if (!ok) {
       error_ = sqlite3_errmsg(db_.get());
       if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
-      return false;
     }
-    unsaved_.clear();
+    return ok;
+  }
+
+  // After a write the disk had no room for: merges the log into the file
+  // and cuts the log to nothing, so its space goes back to the disk for the
+  // retry. Only when the log holds something and the disk is what refused:
+  // failing frames stay cheap.
+  bool ReclaimedLog() {
+    if ((sqlite3_extended_errcode(db_.get()) & 0xff) != SQLITE_FULL || logPages_ == 0) return false;
+    // Waits for a merge of the store's own thread that is under way: only
+    // on a full disk, where a lost frame matters less than a lost save.
+    std::unique_lock<std::mutex> merge;
+    if (merger_) merge = std::unique_lock<std::mutex>(merger_->merging);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) return false;
+    logPages_ = 0;
     return true;
+  }
+
+  // After every commit: asks for a merge once the log has grown enough.
+  static int Committed(void* self, sqlite3* db, const char* schema, int pages) {
+    auto* store = static_cast<SqlitePrefs*>(self);
+    store->logPages_ = pages;
+    if (pages < kMergePages) return SQLITE_OK;
+    if (store->merger_)
+      store->merger_->Ask();
+    else
+      sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
   }
 
   // One line when saving starts to fail and one when it works again, not a
@@ -403,26 +580,48 @@ class SqlitePrefs final : public Prefs {
   std::string error_;
   std::string path_;
   LogFn log_;
+  int logPages_ = 0;  // in the log after the last commit
+  std::unique_ptr<Merger> merger_;
 };
 
 // Turns a file that passed ReadStore into a store; `error` gets why not,
 // and `o` then keeps the values it read.
-std::unique_ptr<Prefs> Start(Opened& o, const std::string& path, const LogFn& log, std::string& error) {
+std::unique_ptr<Prefs> Start(Opened& o, const std::string& path, const std::string& fileSystem,
+                             const LogFn& log, std::string& error) {
   error = MakeWritable(o.db.get(), o.fresh);
   if (!error.empty()) return nullptr;
   Statements statements;
   error = PrepareStatements(o.db.get(), statements);
   if (!error.empty()) return nullptr;
   return std::make_unique<SqlitePrefs>(std::move(o.db), std::move(statements), std::move(o.values), path,
-                                       log);
+                                       fileSystem, log);
+}
+
+// Reads a store that cannot be written: first as SQLite reads any file it
+// may not write; then, when that needs a -shm file that cannot be made (a
+// read-only folder or disk) and there is no log whose writes it would
+// miss, as a file that does not change.
+Opened ReadOnly(const std::string& path, const std::string& fileSystem) {
+  Opened o = OpenAndRead(path, fileSystem, Access::kRead);
+  if (!o.problem) return o;
+  std::error_code ec;
+  const auto logSize = fs::file_size(path + "-wal", ec);
+  if (!ec && logSize > 0) return o;
+  return OpenAndRead(path, fileSystem, Access::kUnchanging);
 }
 
 }  // namespace
 
-std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log) {
+std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log,
+                                       const StoreOptions& options) {
   auto say = [&](const std::string& line) {
     if (log) log("prefs: " + line);
   };
+  auto inMemory = [&](const std::string& line, MemoryPrefs values = {}) -> std::unique_ptr<Prefs> {
+    say(line + kInMemory);
+    return std::make_unique<KeptPrefs>(std::move(values), line);
+  };
+  const std::string& fileSystem = options.fileSystem;
   std::error_code ec;
   const fs::path file(path);
   // The data folder of a first run may not exist yet; if it cannot be made,
@@ -430,27 +629,30 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   const fs::file_status status = fs::status(file, ec);
   const bool existed = fs::exists(status);
-  if (existed && !fs::is_regular_file(status)) {
-    say(path + " is not a regular file" + kInMemory);
-    return std::make_unique<MemoryPrefs>();
-  }
+  if (existed && !fs::is_regular_file(status)) return inMemory(path + " is not a regular file");
 
-  Opened o = OpenAndRead(path);
+  Opened o = OpenAndRead(path, fileSystem);
   std::string error;
   if (!o.problem) {
-    if (auto store = Start(o, path, log, error)) return store;
+    if (auto store = Start(o, path, fileSystem, log, error)) return store;
     // The values were read; the session still has them.
-    say("cannot write to " + path + " (" + error + ")" + kInMemory);
-    return std::make_unique<MemoryPrefs>(std::move(o.values));
+    const std::string why = "cannot write to " + path + " (" + error + ")";
+    say(why + kNotSaved);
+    return std::make_unique<KeptPrefs>(std::move(o.values), why);
   }
   const Problem problem = *o.problem;
-  if (!existed) {
-    say("cannot create " + path + " (" + problem.cause + ")" + kInMemory);
-    return std::make_unique<MemoryPrefs>();
-  }
+  if (!existed) return inMemory("cannot create " + path + " (" + problem.cause + ")");
   if (!IsAboutContent(problem.rc)) {
-    say(path + " is unavailable: " + problem.what + kInMemory);
-    return std::make_unique<MemoryPrefs>();
+    o.db.reset();
+    // Often a save that cannot be written just now: read it for the
+    // session, and leave the file as it is.
+    Opened read = ReadOnly(path, fileSystem);
+    if (!read.problem) {
+      const std::string why = "cannot write to " + path + " (" + problem.cause + ")";
+      say(why + kNotSaved);
+      return std::make_unique<KeptPrefs>(std::move(read.values), why);
+    }
+    return inMemory(path + " is unavailable: " + problem.what);
   }
 
   // Let go of the file before moving it, and keep SQLite from folding a
@@ -460,22 +662,16 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log
   const std::string head = path + " " + problem.what;
   std::string aside;
   error = MoveAside(path, aside);
-  if (!error.empty()) {
-    say(head + ", and moving it aside failed (" + error + ")" + kInMemory);
-    return std::make_unique<MemoryPrefs>();
-  }
+  if (!error.empty()) return inMemory(head + ", and moving it aside failed (" + error + ")");
   const std::string moved = head + "; moved it to " + aside;
-  Opened fresh = OpenAndRead(path);
-  if (fresh.problem) {
-    say(moved + ", but cannot create a new store there (" + fresh.problem->cause + ")" + kInMemory);
-    return std::make_unique<MemoryPrefs>();
-  }
-  if (auto store = Start(fresh, path, log, error)) {
+  Opened fresh = OpenAndRead(path, fileSystem);
+  if (fresh.problem)
+    return inMemory(moved + ", but cannot create a new store there (" + fresh.problem->cause + ")");
+  if (auto store = Start(fresh, path, fileSystem, log, error)) {
     say(moved + " and started an empty store");
     return store;
   }
-  say(moved + ", but cannot create a new store there (" + error + ")" + kInMemory);
-  return std::make_unique<MemoryPrefs>();
+  return inMemory(moved + ", but cannot create a new store there (" + error + ")");
 }
 
 std::string RunSqlOnFile(const std::string& path, const std::string& sql) {

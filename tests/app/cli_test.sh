@@ -34,6 +34,9 @@ expect bad-ads-mode 2 1 -- "$bin" --headless --ads sometimes
 expect ads-never 0 - -- "$bin" --headless --ads never --frames 5
 expect no-such-level 2 1 -- "$bin" --headless --data-dir "$d" --level Nowhere
 expect no-display 1 1 -- env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --data-dir "$d" --level SampleScene
+expect no-display-no-folder 1 1 -- env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --data-dir "$tmp/unmade" --level SampleScene --frames 3
+[ ! -e "$tmp/unmade" ] || { echo "FAIL no data folder made without a display"; fails=$((fails + 1)); }
+expect window-and-headless 2 1 -- "$bin" --headless --window --screenshot "$tmp/y.png"
 
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$tmp/fonts.conf"
 expect no-font 1 1 -- env FONTCONFIG_FILE="$tmp/fonts.conf" "$bin" --data-dir "$d" --level SampleScene --screenshot "$tmp/x.png"

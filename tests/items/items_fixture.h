@@ -79,7 +79,7 @@ class Hud {
     for (int i = 0; i < 7; ++i) t[std::size_t(i)] = lib().ItemIn(i);
     return t;
   }
-  std::vector<RecordingAudio::Played>& sounds() const { return d_.sounds(); }
+  RecordingAudio::Record& sounds() const { return d_.sounds(); }
   long Count(const std::string& line) const {
     const auto& log = engine().logLines();
     return std::count(log.begin(), log.end(), line);

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/engine.h"
 
 namespace fr {
@@ -240,7 +241,8 @@ class ScriptedContacts : public PhysicsBackend {
   void Add(Collider2D&) override {}
   void Remove(Collider2D&) override {}
   void Step(float, std::vector<Contact>& out) override {
-    if (a && !done) out.insert(out.end(), {{Contact::Kind::TriggerEnter2D, a, b}, {Contact::Kind::TriggerExit2D, a, c}});
+    if (a && !done)
+      out.insert(out.end(), {{Contact::Kind::TriggerEnter2D, a, b}, {Contact::Kind::TriggerExit2D, a, c}});
     done = true;
   }
   Collider2D *a = nullptr, *b = nullptr, *c = nullptr;
@@ -509,6 +511,30 @@ TEST(Pointer, HandlersMayRebindThemselvesAndHiddenOrShrunkThingsBehave) {
   e.StepFrame();
   b.SetActive(true);
   EXPECT_FALSE(button.pressed);
+}
+
+// A long headless run keeps what tests read of its sounds and log lines,
+// and no more: the latest in order, and the counts since the start.
+TEST(HeadlessRecord, SoundsAndLogLinesStayBoundedOverALongRun) {
+  Engine e;
+  RecordingAudio audio;
+  const ClipRef step = RenderSound("step", SoundRecipe{});
+  const ClipRef door = RenderSound("door", SoundRecipe{});
+  const std::size_t plays = 3 * RecordingAudio::kKept + 5;
+  for (std::size_t i = 0; i < plays; ++i) audio.Play(i % 3 ? step : door, float(i));
+  EXPECT_EQ(audio.played.size(), RecordingAudio::kKept);
+  EXPECT_EQ(audio.total, plays);
+  EXPECT_EQ(audio.Count("door") + audio.Count("step"), plays);
+  EXPECT_EQ(audio.Count("door"), (plays + 2) / 3);
+  EXPECT_EQ(audio.Count("never"), 0u);
+  EXPECT_EQ(audio.played.back().volume, float(plays - 1));
+  EXPECT_EQ(audio.played.front().volume, float(plays - RecordingAudio::kKept));
+
+  const std::size_t lines = 2 * Engine::kKeptLogLines + 3;
+  for (std::size_t i = 0; i < lines; ++i) e.Log(std::to_string(i));
+  EXPECT_EQ(e.logLines().size(), Engine::kKeptLogLines);
+  EXPECT_EQ(e.linesLogged(), lines);
+  EXPECT_EQ(e.logLines().back(), std::to_string(lines - 1));
 }
 
 }  // namespace

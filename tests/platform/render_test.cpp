@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -379,6 +381,51 @@ TEST(RenderPicture, TintFlipAndTurn) {
     const PixelImage img = Snapshot(*r, list, "picture.png");
     const Rgb got = PixelAt(img, c.x, c.y);
     EXPECT_TRUE(Near(got, c.expect, 3)) << c.name << ": " << got.r << "," << got.g << "," << got.b;
+  }
+}
+
+// The empty slot's dashed, rounded outline comes out the same however used
+// the heap is when it is rasterised: stray lines along its dashes were what
+// the window showed inside the slots, and what made screenshots differ from
+// run to run.
+TEST(RenderPicture, ADashedOutlineIsTheSameOnAUsedHeap) {
+  auto r = MakeRenderer();
+  ASSERT_TRUE(r);
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)"
+      R"(<rect x="18" y="18" width="92" height="92" rx="14" fill="none" stroke="#b8c0c4" stroke-width="4")"
+      R"( stroke-dasharray="12 8"/></svg>)";
+  std::vector<std::uint8_t> first;
+  const int fills[] = {0x00, 0xff, 0x7f, 0x41, 0xa5, 0x3c};
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    // Leave the heap full of freed bytes that are not zero, as a game that
+    // has drawn a few screens has: freeing a large block makes the allocator
+    // serve large ones from the heap too, and a block kept above the rest
+    // keeps it from giving them back to the system.
+    std::free(std::malloc(8u << 20));
+    std::vector<void*> blocks;
+    for (int i = 0; i < 120; ++i) {
+      const std::size_t size = 64u << (i % 15);
+      blocks.push_back(std::malloc(size));
+      if (blocks.back()) std::memset(blocks.back(), fills[round], size);
+    }
+    void* above = std::malloc(64);
+    for (void* b : blocks) std::free(b);
+    DrawList list;
+    for (int i = 0; i < 6; ++i) {
+      DrawItem d;
+      d.kind = DrawItem::Kind::Picture;
+      d.art = MakeArt("slot outline", svg);  // a new picture: rasterised again
+      d.x = 40.0f + 120.0f * float(i), d.y = 600, d.w = 88, d.h = 88;
+      list.items.push_back(d);
+    }
+    const PixelImage img = Snapshot(*r, list, "outline.png");
+    std::free(above);
+    if (round == 0)
+      first = img.rgba;
+    else
+      EXPECT_TRUE(img.rgba == first) << "the outline differs from the first one drawn";
   }
 }
 

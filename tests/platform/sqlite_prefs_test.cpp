@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/prefs.h"
+#include "platform/sqlite/disk_budget.h"
 
 namespace fr {
 namespace {
@@ -485,6 +486,179 @@ TEST_F(SqlitePrefsTest, EditedValuesOutOfRangeReadClamped) {
   prefs.reset();
   ExpectHolds(*Open(), "unknown kind", 4);
   EXPECT_TRUE(log_.empty());
+}
+
+// ---- a disk that fills up
+
+// The store's files on a disk with a byte budget: the budget is lifted
+// again whatever the test did.
+class FullDiskTest : public SqlitePrefsTest {
+ protected:
+  ~FullDiskTest() override { SetDiskBudget(-1); }
+  std::unique_ptr<Prefs> OpenOnBudget() {
+    return OpenSqlitePrefs(path_, [this](const std::string& line) { log_.push_back(line); },
+                           {InstallDiskBudget()});
+  }
+  std::size_t Said(const std::string& part) const {
+    return std::size_t(std::count_if(log_.begin(), log_.end(), [&](const std::string& line) {
+      return line.find(part) != std::string::npos;
+    }));
+  }
+};
+
+// Thousands of frames' writes on a disk with room for a few times the store:
+// the log gives its space back and nothing is lost. Then the disk fills up
+// completely: the values stay readable, one line says saving fails, and once
+// there is room again everything is written, with one more line.
+TEST_F(FullDiskTest, WritesOnANearlyFullDiskLoseNothingAndSavingResumesWhenThereIsRoom) {
+  // A new store, as at a first start.
+  auto prefs = OpenOnBudget();
+  const std::int64_t store = std::int64_t(fs::file_size(path_));
+  SetDiskBudget(4 * store);
+  for (int i = 0; i < 5000; ++i) {
+    prefs->SetInt("key" + std::to_string(i % 20), i);
+    prefs->SetFloat("volume", float(i) / 8);
+    prefs->Flush();  // the end of a frame
+  }
+  const std::size_t linesWhileNearlyFull = log_.size();
+  EXPECT_TRUE(prefs->status().saving) << prefs->status().why;
+  EXPECT_EQ(linesWhileNearlyFull, 0u) << log_[0];
+  EXPECT_LE(DiskBudgetUsed(), 4 * store);
+  prefs.reset();
+  prefs = OpenOnBudget();
+  for (int k = 0; k < 20; ++k) ExpectHolds(*prefs, "key" + std::to_string(k), 4980 + k);
+  ExpectHolds(*prefs, "volume", 4999.0f / 8);
+
+  SetDiskBudget(0);  // not one byte more
+  int frames = 0;
+  for (; frames < 200 && prefs->status().saving; ++frames) {
+    prefs->SetInt("coins", frames);
+    prefs->Flush();
+  }
+  ASSERT_FALSE(prefs->status().saving) << "a disk with no room never refused a write";
+  EXPECT_NE(prefs->status().why, "");
+  for (int i = 0; i < 100; ++i) {
+    prefs->SetInt("coins", 1000 + i);
+    prefs->SetInt("key0", -i);
+    prefs->Flush();
+  }
+  ExpectHolds(*prefs, "coins", 1099);
+  EXPECT_EQ(Said("could not save to " + path_), 1u);
+  EXPECT_EQ(Said("works again"), 0u);
+
+  SetDiskBudget(-1);
+  prefs->Flush();
+  EXPECT_TRUE(prefs->status().saving);
+  EXPECT_EQ(Said("saving to " + path_ + " works again"), 1u);
+  prefs.reset();
+  prefs = OpenOnBudget();
+  ExpectHolds(*prefs, "coins", 1099);
+  ExpectHolds(*prefs, "key0", -99);
+  ExpectHolds(*prefs, "key19", 4999);
+  EXPECT_EQ(log_.size(), 2u);
+}
+
+// The log is merged back into the file as the game plays, off the writes:
+// after a burst of writes, the next write once the merge has caught up
+// starts the log over, cut back to a small size. Without merges it would
+// hold every write of the session.
+TEST_F(SqlitePrefsTest, TheLogStaysSmallAsTheGamePlays) {
+  auto prefs = Open();
+  for (int i = 0; i < 2000; ++i) {
+    prefs->SetInt("coins", i);
+    prefs->SetInt("key" + std::to_string(i % 30), i);
+    prefs->Flush();
+  }
+  const auto logSize = [&] { return fs::exists(path_ + "-wal") ? fs::file_size(path_ + "-wal") : 0; };
+  const std::uintmax_t small = 256 * 1024;
+  // The merging thread is given frames to catch up, as a game has between
+  // its writes.
+  for (int frame = 0; frame < 500 && logSize() > small; ++frame) {
+    usleep(10000);
+    prefs->SetInt("coins", 2000 + frame);
+    prefs->Flush();
+  }
+  EXPECT_LE(logSize(), small);
+  EXPECT_TRUE(log_.empty());
+  prefs.reset();
+  ExpectHolds(*Open(), "key29", 1979);
+}
+
+// A disk already full when the game starts: the save is read and shown,
+// its file keeps its bytes, and it is written once there is room.
+TEST_F(FullDiskTest, AStoreOnAFullDiskAtStartIsReadAndLeftAsItIs) {
+  {
+    auto prefs = OpenOnBudget();
+    prefs->SetInt("coins", 42);
+    prefs->SetFloat("volume", 0.5f);
+  }
+  const std::string bytes = ReadBytes(path_);
+  SetDiskBudget(0);
+  auto prefs = OpenOnBudget();
+  ExpectHolds(*prefs, "coins", 42);
+  ExpectHolds(*prefs, "volume", 0.5f);
+  prefs->SetInt("coins", 43);
+  prefs->Flush();
+  ExpectHolds(*prefs, "coins", 43);
+  EXPECT_FALSE(prefs->status().saving);
+  EXPECT_EQ(ReadBytes(path_), bytes);
+  EXPECT_EQ(log_.size(), 1u);
+  SetDiskBudget(-1);
+  prefs->Flush();
+  prefs.reset();
+  ExpectHolds(*OpenOnBudget(), "coins", 43);
+}
+
+// A save that may be read but not written (the file, or the folder it is
+// in, is read-only to the player): its values are read and shown, changes
+// stay in memory, one line says why, and the file keeps its bytes.
+TEST_F(SqlitePrefsTest, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
+  struct Case {
+    const char* name;
+    fs::perms folder, file;
+  };
+  const fs::perms rx = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const std::vector<Case> cases = {
+      {"read-only file", fs::perms::all, r},
+      {"read-only folder", rx, fs::perms::all},
+      {"both", rx, r},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    {
+      auto prefs = Open(path);
+      prefs->SetInt("coins", 42);
+      prefs->SetFloat("volume", 0.25f);
+    }
+    const std::string bytes = ReadBytes(path);
+    fs::permissions(path, c.file);
+    fs::permissions(dir.path(), c.folder);
+    const std::string report = RunChildThenKill([&](const ReportAndWait& reportAndWait) {
+      // As root every file can be written: be someone else.
+      if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) reportAndWait("cannot drop root");
+      std::vector<std::string> lines;
+      auto prefs = OpenSqlitePrefs(path, [&](const std::string& line) { lines.push_back(line); });
+      std::string out =
+          std::to_string(prefs->GetInt("coins")) + " " + std::to_string(prefs->GetFloat("volume"));
+      prefs->SetInt("coins", 7);
+      prefs->Flush();
+      out += " " + std::to_string(prefs->GetInt("coins")) + " " +
+             (prefs->status().saving ? "saving" : "not saving");
+      for (const std::string& line : lines) out += "\n" + line;
+      reportAndWait(out);
+    });
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_EQ(report.substr(0, report.find('\n')), "42 0.250000 7 not saving");
+    EXPECT_NE(report.find("cannot write to " + path), std::string::npos) << report;
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_FALSE(fs::exists(path + "-wal") && fs::file_size(path + "-wal") > 0);
+  }
 }
 
 }  // namespace

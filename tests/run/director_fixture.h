@@ -141,7 +141,7 @@ struct Director {
     gm().EndScene();
     Ticks(252);
   }
-  std::vector<RecordingAudio::Played>& sounds() const {
+  RecordingAudio::Record& sounds() const {
     return static_cast<RecordingAudio&>(engine->audio()).played;
   }
 

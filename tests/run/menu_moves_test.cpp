@@ -31,7 +31,7 @@ Animator& Triggers(Object& o, std::vector<std::string> names) {
 
 struct Levels {
   Engine e{MakeHeadlessServices(1)};
-  std::vector<RecordingAudio::Played>& sounds() { return static_cast<RecordingAudio&>(e.audio()).played; }
+  RecordingAudio::Record& sounds() { return static_cast<RecordingAudio&>(e.audio()).played; }
 };
 
 TEST(StartGame, FadesBeepsShowsTheLoadingTextAndLoadsTheGameLevel) {

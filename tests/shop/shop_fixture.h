@@ -87,7 +87,7 @@ struct ShopMenu {
   std::string text(const char* name) const { return shopObject->Find(name)->Get<Text>()->text; }
   bool shown(const char* name) const { return shopObject->Find(name)->activeSelf(); }
   Prefs& prefs() const { return engine->prefs(); }
-  std::vector<RecordingAudio::Played>& sounds() const {
+  RecordingAudio::Record& sounds() const {
     return static_cast<RecordingAudio&>(engine->audio()).played;
   }
   std::string lastSound() const { return sounds().empty() ? "" : sounds().back().clip; }

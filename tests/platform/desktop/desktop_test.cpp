@@ -1,7 +1,12 @@
 // The desktop backend's own checks: the language table, the web-address
 // filter, and sound with or without a device.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,6 +64,37 @@ TEST(MixerAudio, PlaysOrStaysSilentWithoutFailing) {
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(audio.silent.played.size(), 2u);
   }
+}
+
+// Looking for a sound device says what matters in the game's one line, and
+// nothing of what the sound libraries print while they look (a machine
+// without a sound card gets a dozen lines of it otherwise). Opened later,
+// the device stays closed until asked for.
+TEST(MixerAudio, OpeningTheDevicePrintsNothingOfItsOwn) {
+  char name[] = "/tmp/fr-stderr-XXXXXX";
+  const int file = mkstemp(name);
+  ASSERT_GE(file, 0);
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  dup2(file, STDERR_FILENO);
+  std::vector<std::string> log;
+  {
+    MixerAudio audio([&](const std::string& line) { log.push_back(line); }, /*openNow=*/false);
+    EXPECT_FALSE(audio.open());
+    EXPECT_TRUE(log.empty());
+    audio.OpenDevice();
+    audio.OpenDevice();  // once only
+    EXPECT_EQ(log.size(), audio.open() ? 0u : 1u);
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  close(file);
+  std::ifstream in(name);
+  const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::remove(name);
+  EXPECT_EQ(printed, "");
+  for (const std::string& line : log) EXPECT_EQ(line.rfind("no sound: ", 0), 0u) << line;
 }
 
 }  // namespace

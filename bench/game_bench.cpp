@@ -1,0 +1,120 @@
+// Figures of the game itself, for bench/run: fixed ticks per second of the
+// game level headless, one headless frame at 1280x720, and the time of each
+// save write. Prints one line of figures per run.
+//
+//   game_bench ticks start|ordinary   ticks per second with that scene on show
+//   game_bench frame                  milliseconds per headless frame (median)
+//   game_bench saves DIR              save write times over 10,000 writes
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/levels.h"
+#include "platform/box2d/box2d_physics.h"
+#include "platform/engine.h"
+#include "platform/headless/headless.h"
+#include "platform/sqlite/sqlite_prefs.h"
+#include "run/game_manager.h"
+#include "run/keys.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The game level as a player starts it, with the start scene on show, or
+// with the first ordinary scene of the story on show.
+std::unique_ptr<fr::Engine> GameLevel(bool ordinary, int frameRate = 60) {
+  fr::Services s = fr::MakeHeadlessServices(7);
+  s.frameRate = frameRate;
+  s.physics = fr::MakeBox2DPhysics();
+  if (ordinary) s.prefs->SetInt(fr::keys::kIsGameStarted, 1);
+  auto e = std::make_unique<fr::Engine>(std::move(s));
+  fr::RegisterLevels(*e);
+  e->LoadLevelNow("SampleScene");
+  // Past the transition: the scene is on show.
+  for (int i = 0; i < (ordinary ? 340 : 30) * frameRate / 60; ++i) e->StepFrame();
+  return e;
+}
+
+int Ticks(bool ordinary) {
+  // 50 frames a second: one fixed tick in every frame, as the game's
+  // busiest pattern.
+  auto e = GameLevel(ordinary, 50);
+  const fr::Object* scene = e->Find("GameManager")->Get<fr::GameManager>()->CurrentSceneObject.get();
+  if (!scene) {
+    std::fprintf(stderr, "no scene on show\n");
+    return 1;
+  }
+  // Each frame carries one fixed tick and the frame's own work (Update,
+  // animators, the end of the frame). Nobody plays the scene: one that ends
+  // on a timer shows what comes next.
+  const std::uint64_t before = e->fixedTickCount();
+  const auto start = Clock::now();
+  double spent = 0;
+  while (spent < 2.0) {
+    for (int i = 0; i < 1000; ++i) e->StepFrame();
+    spent = Seconds(Clock::now() - start);
+  }
+  const double ticks = double(e->fixedTickCount() - before);
+  std::printf("ticks_per_second %.0f scene %s\n", ticks / spent, scene->name.c_str());
+  return 0;
+}
+
+int Frame() {
+  auto e = GameLevel(true);
+  std::string error;
+  auto renderer = fr::HeadlessRenderer::Create(error);
+  if (!renderer) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  fr::DrawList list;
+  std::vector<double> ms;
+  for (int i = 0; i < 300; ++i) {
+    const auto start = Clock::now();
+    e->StepFrame();
+    e->BuildDrawList(list);
+    renderer->Draw(list);
+    ms.push_back(Seconds(Clock::now() - start) * 1000);
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf("frame_ms %.3f\n", ms[ms.size() / 2]);
+  return 0;
+}
+
+// The game's pattern: a few keys written each frame, then the frame's end.
+int Saves(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  auto prefs = fr::OpenSqlitePrefs(
+      dir + "/prefs.db", [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+  std::vector<double> ms;
+  ms.reserve(10000);
+  for (int i = 0; i < 10000; ++i) {
+    const auto start = Clock::now();
+    prefs->SetInt(i % 3 == 0 ? "coins" : i % 3 == 1 ? "getedCoins" : "code", i);
+    ms.push_back(Seconds(Clock::now() - start) * 1000);
+    if (i % 3 == 2) prefs->Flush();
+  }
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) { return ms[std::min(ms.size() - 1, std::size_t(q * double(ms.size())))]; };
+  std::printf("save_ms p50 %.3f p99 %.3f p99.9 %.3f max %.3f\n", at(0.5), at(0.99), at(0.999), ms.back());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string what = argc > 1 ? argv[1] : "";
+  if (what == "ticks" && argc > 2) return Ticks(std::string(argv[2]) == "ordinary");
+  if (what == "frame") return Frame();
+  if (what == "saves" && argc > 2) return Saves(argv[2]);
+  std::fprintf(stderr, "usage: game_bench ticks start|ordinary | frame | saves DIR\n");
+  return 2;
+}
