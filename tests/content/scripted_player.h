@@ -77,7 +77,7 @@ class ScriptedPlayer {
     } else if (name == "RemoteDoorControl") {
       g.engine->Tap(g.Screen(*s->Find("Switch")));
     } else if (name == "SecureMinigame") {
-      g.DragFromTo(g.Screen(*s->Find(facility::kSubject)), g.Screen(*s->Find("Beacon")));
+      WalkTo(g, *s, s->Find("Beacon")->position());
     } else if (name == "Navigator") {
       g.TapOn(*s->Find("FollowStory"));
     } else if (PlayScene(g)) {

@@ -54,8 +54,8 @@ Played Play(Game& g, const test::Choices& choices, int scenes = 200) {
       // The facility's rooms between the story's steps.
       // The facility's rooms between the story's steps: the player stays
       // until the next scene is on show.
-      const bool next = player.Play();
-      if (over() || !next) return run;
+      const bool shownNext = player.Play();
+      if (over() || !shownNext) return run;
       continue;
     }
     // A cut from a sharp edge is bandaged at once.
