@@ -265,7 +265,7 @@ TemplateRef LevelThreeEntrance(const TemplateRef& next) {
   return MakeTemplate("LevelThreeEntrance", [next](Object& root) {
     Room(root, "bg_checkpoint", kEntrancePrompt);
     Engine& e = root.engine();
-    kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10);
+    Hat(kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10), "classD", {120, 240});
     Object& done = e.Create("Interacted", &root);
     kit::Sprite(done, "Open", "door_open", {250, -110}, {220, 340}, 21);
     kit::Sprite(done, "Check", "ui_check", {390, 60}, {72, 72}, 30);

@@ -1,6 +1,7 @@
 #include "content/rooms.h"
 
 #include "content/puzzles.h"
+#include "content/facility_kit.h"
 #include "content/facility_scenes.h"
 #include "content/maintenance_rooms.h"
 #include "content/chases.h"
@@ -29,6 +30,7 @@ GetManager& Frame(Object& root, const std::string& background, const Texts& prom
   root.Add<AudioSource>();
   kit::Sprite(root, "Background", background, {0, 0}, {kDesignWidth, kDesignHeight}, -100);
   Object& subject = kit::Sprite(root, kSubject, "subject", kSubjectAt, {120, 240}, 10);
+  facility::Hat(subject, "classD", {120, 240});
   subject.tag = "Player";
   subject.Add<BoxCollider2D>(Vec2{80, 220}, true);
   kit::Panel(root, "PromptBand", {0, 0, 0, 0.55f}, {0, 300}, {kDesignWidth, 96}, 45);
