@@ -10,8 +10,6 @@
 
 #include "content/chases.h"
 #include "content/facility_scenes.h"
-#include "items/item_sources.h"
-#include "items/up_machine_controller.h"
 #include "run/keys.h"
 #include "run/story_scenes.h"
 #include "scenes/candies_scripts.h"
@@ -19,6 +17,8 @@
 #include "scenes/code_door.h"
 #include "scenes/controll096.h"
 #include "scenes/controll173.h"
+#include "items/item_sources.h"
+#include "items/up_machine_controller.h"
 #include "scenes/controll409.h"
 #include "scenes/corridor_controller.h"
 #include "scenes/goven_controller.h"
@@ -83,7 +83,8 @@ const std::map<std::string, std::function<bool(Object&)>>& Rules() {
       // The item rooms, the refining machine and the minigames.
       {"ItemRoom", [](Object& s) { return Of<ItemRoomController>(s).timer >= -5; }},
       {"MedicalRoom", [](Object& s) { return Of<MedicalRoomController>(s).timer >= -5; }},
-      {"RefiningMachine", [](Object& s) { return Of<upMachineController>(s).timer >= 700; }},
+      {"RefiningMachine",
+       [](Object& s) { return Of<upMachineController>(s).timer >= 700; }},
       {"EyesScene", [](Object& s) { return Of<controll173>(s).opened; }},
       {"Qor106Chase", [](Object& s) { return Apart(s, "Player", "Exit") < 3 * kMinigameUnit; }},
       {"Qor049Chase", [](Object& s) { return Apart(s, "Player", "Exit") < 3 * kMinigameUnit; }},
