@@ -4,10 +4,12 @@
 
 #include "content/facility_kit.h"
 #include "content/facility_scenes.h"
+#include "content/minigame_room.h"
 #include "items/interact.h"
 #include "scenes/energy_controller.h"
 #include "scenes/enterence.h"
 #include "scenes/goven_controller.h"
+#include "scenes/minigame_units.h"
 #include "scenes/rdc_controller.h"
 #include "scenes/screamer.h"
 #include "scenes/secure_minigame.h"
@@ -56,15 +58,15 @@ const Texts kCameraPrompt = {
     "Algo observa você pela câmera. Desligue-a ou saia pela porta.",
 };
 const Texts kSecurePrompt = {
-    "Reach the beacon while the guard makes his rounds. Drag yourself there.",
-    "Доберитесь до маяка, пока охранник делает обход. Перетащите себя туда.",
-    "Dotrzyj do latarni, gdy strażnik robi obchód. Przeciągnij się tam.",
-    "趁警卫巡逻时到达信标。把自己拖过去。",
-    "Erreiche das Signal, während der Wächter seine Runde dreht. Zieh dich hin.",
-    "Atteignez la balise pendant la ronde du garde. Glissez-vous jusque-là.",
-    "Raggiungi il segnale mentre la guardia fa il giro. Trascinati fin lì.",
-    "Llega a la baliza mientras el guardia hace su ronda. Arrástrate hasta allí.",
-    "Chegue ao sinalizador enquanto o guarda faz a ronda. Arraste-se até lá.",
+    "Reach the beacon while the guard makes his rounds.",
+    "Доберитесь до маяка, пока охранник делает обход.",
+    "Dotrzyj do latarni, gdy strażnik robi obchód.",
+    "趁警卫巡逻时到达信标。",
+    "Erreiche das Signal, während der Wächter seine Runde dreht.",
+    "Atteignez la balise pendant la ronde du garde.",
+    "Raggiungi il segnale mentre la guardia fa il giro.",
+    "Llega a la baliza mientras el guardia hace su ronda.",
+    "Chegue ao sinalizador enquanto o guarda faz a ronda.",
 };
 const Texts kEntrancePrompt = {
     "The way down to level 3. Drop a keycard of level 3 or higher on the door.",
@@ -234,40 +236,28 @@ TemplateRef CameraRoom(const TemplateRef& behindDoor) {
 
 TemplateRef SecureMinigame() {
   return MakeTemplate("SecureMinigame", [](Object& root) {
-    GetManager& bridge = Room(root, "bg_storage", kSecurePrompt);
+    // A minigame room: the player walks with the joystick, walls stop the
+    // figure, and the beacon across the room is the way out.
+    minigame::Room r = minigame::Build(root, "chase_floor", {-10, 0}, kSecurePrompt);
     Engine& e = root.engine();
-    // The minigame camera shows 1024 x 576 around the middle.
-    const Vec2 points[4] = {{-300, 130}, {250, 150}, {280, -160}, {-260, -170}};
-    auto& s = [&]() -> ::fr::SecureMinigame& {
-      Object& goal = kit::Sprite(root, "Beacon", "control_beacon", {380, 20}, {110, 110}, 15);
-      goal.Add<BoxCollider2D>(Vec2{90, 90}, true);
-      return goal.Add<::fr::SecureMinigame>();
-    }();
+    Object& goal = minigame::Trigger(root, "Beacon", "Finish", "control_beacon", {10, 0}, {2.2f, 2.2f});
+    auto& s = goal.Add<::fr::SecureMinigame>();
+    // The guard's rounds: the corners of a square in the middle of the room.
+    const Vec2 points[4] = {{-5, 2.5f}, {5, 2.5f}, {5, -2.5f}, {-5, -2.5f}};
     for (std::size_t i = 0; i < 4; ++i) {
       Object& p = e.Create("Point" + std::to_string(i), &root);
-      p.localPosition = points[i];
-      kit::Panel(p, "Mark", {0.98f, 0.72f, 0.25f, 0.35f}, {0, -60}, {60, 14}, 2);
+      p.localPosition = InUnits(points[i].x, points[i].y);
+      kit::Panel(p, "Mark", {0.98f, 0.72f, 0.25f, 0.35f}, {0, -1.0f * kMinigameUnit},
+                 {1.4f * kMinigameUnit, 0.3f * kMinigameUnit}, 2);
       s.pos[i] = p.ref();
     }
     Object& guard = e.Create("Guard", &root);
-    guard.localPosition = points[0];
-    kit::Sprite(guard, "Visual", "control_guard", {0, 0}, {100, 200}, 12);
+    guard.localPosition = InUnits(points[0].x, points[0].y);
+    Object& look = minigame::Figure(guard, "Visual", "control_guard", {}, {1.0f, 2.0f}, 28);
     s.npc = guard.ref();
-    s.ObjectToRotate = guard.Find("Visual")->ref();
-    s.speed = 70;
-    s.GetManager = bridge.ref(&bridge);
-
-    // The player's figure: dragged about the room.
-    Object& player = Subject(root, {-420, -20}, 14);
-    player.localScale = {0.7f, 0.7f, 1};
-    player.Add<BoxCollider2D>(Vec2{80, 220}, true);
-    player.Add<Rigidbody2D>().kinematic = true;
-    Obj self = player.ref();
-    player.Add<PointerHandler>().onDrag = [self](const PointerEvent& ev) {
-      if (!self) return;
-      const Vec3 at = self->engine().CanvasToWorld(ev.position);
-      self->SetPosition({std::clamp(at.x, -480.0f, 480.0f), std::clamp(at.y, -240.0f, 230.0f), 0});
-    };
+    s.ObjectToRotate = look.ref();
+    s.speed = 1.8f * kMinigameUnit;  // slower than the player walks
+    s.GetManager = r.bridge->ref(r.bridge);
   });
 }
 
@@ -275,7 +265,7 @@ TemplateRef LevelThreeEntrance(const TemplateRef& next) {
   return MakeTemplate("LevelThreeEntrance", [next](Object& root) {
     Room(root, "bg_checkpoint", kEntrancePrompt);
     Engine& e = root.engine();
-    kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10);
+    Hat(kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10), "classD", {120, 240});
     Object& done = e.Create("Interacted", &root);
     kit::Sprite(done, "Open", "door_open", {250, -110}, {220, 340}, 21);
     kit::Sprite(done, "Check", "ui_check", {390, 60}, {72, 72}, 30);

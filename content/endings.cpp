@@ -3,6 +3,7 @@
 // the way back to the menu.
 #include "content/endings.h"
 
+#include "content/facility_kit.h"
 #include "content/kit.h"
 #include "lang/door_ending.h"
 #include "lang/gate_a_text.h"
@@ -62,7 +63,7 @@ TemplateRef DoorEnding() {
     Object& winter = kit::Sprite(root, "Winter", "ending_snow", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
     Object& desert =
         kit::Sprite(root, "Desert", "ending_desert", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
-    kit::Sprite(root, "Subject", "subject", {130, -140}, {80, 160}, 10);
+    facility::Hat(kit::Sprite(root, "Subject", "subject", {130, -140}, {80, 160}, 10), "classD", {80, 160});
     auto& outside = root.Add<DoorEd_controller>();
     outside.winter = winter.ref();
     outside.send = desert.ref();
@@ -81,7 +82,7 @@ TemplateRef DoorEnding() {
 TemplateRef GateAEnding(int ending) {
   return MakeTemplate("GateAEnding" + std::to_string(ending), [ending](Object& root) {
     kit::Sprite(root, "Surface", "ending_surface", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
-    kit::Sprite(root, "Subject", "subject", {0, -90}, {70, 140}, 10);
+    facility::Hat(kit::Sprite(root, "Subject", "subject", {0, -90}, {70, 140}, 10), "classD", {70, 140});
     if (ending == 2) {
       // The warhead goes off on the third line, far behind the player.
       Object& flash = kit::Sprite(root, "Flash", "gate_blast", {0, 60}, {900, 900}, 5);

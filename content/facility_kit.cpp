@@ -1,5 +1,7 @@
 #include "content/facility_kit.h"
 
+#include "items/hat_initialize.h"
+
 namespace fr::facility {
 
 GetManager& Room(Object& root, const std::string& background, const Texts& prompt) {
@@ -19,7 +21,27 @@ GetManager& Room(Object& root, const std::string& background, const Texts& promp
 Object& Subject(Object& parent, Vec2 at, int order) {
   Object& subject = kit::Sprite(parent, kSubject, "subject", at, {120, 240}, order);
   subject.tag = "Player";
+  Hat(subject, "classD", {120, 240});
   return subject;
+}
+
+Object& Hat(Object& figure, const std::string& character, Vec2 size) {
+  const bool qor096 = character == "qor096";
+  // Where the shop puts the hat on its figures, as parts of the figure.
+  const Vec2 at = qor096 ? Vec2{0, size.y * 0.3875f} : Vec2{0, size.y * 0.469f};
+  const Vec2 hatSize =
+      qor096 ? Vec2{size.x * 0.475f, size.y * 0.2875f} : Vec2{size.x * 0.6875f, size.y * 0.231f};
+  Object& hat = kit::Sprite(figure, "Hat", "menu_hat_none", at, hatSize, figure.Get<Image>()->order + 1);
+  hat.Get<Image>()->raycastTarget = false;
+  auto& h = hat.Add<Hat_initialize>();
+  h.characterID = character;
+  // By hat number, as the shop sells them.
+  if (qor096)
+    h.hatSprite = {kit::Picture("menu_hat_none"), kit::Picture("menu_hat_bag")};
+  else
+    h.hatSprite = {kit::Picture("menu_hat_none"), kit::Picture("menu_hat_christmas"),
+                   kit::Picture("menu_hat_black")};
+  return hat;
 }
 
 void OnTap(Object& o, std::function<void()> onTap) {

@@ -28,6 +28,9 @@ inline constexpr const char* kTapArea = "TapArea";
 GetManager& Room(Object& root, const std::string& background, const Texts& prompt = {});
 // The test subject, a figure of the player's own.
 Object& Subject(Object& parent, Vec2 at, int order = 10);
+// The hat chosen in the shop for `character` ("classD" or "qor096"), on
+// the head of `figure` (a picture `size` big, drawn as the shop draws it).
+Object& Hat(Object& figure, const std::string& character, Vec2 size);
 // A transparent area over the whole room (or `size` at `at`) that calls
 // `onTap` when tapped and keeps taps from what lies under it.
 Object& TapArea(Object& parent, std::function<void()> onTap, Vec2 at = {0, 0},

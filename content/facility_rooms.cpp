@@ -80,7 +80,7 @@ TemplateRef DrinkMachine() {
   return MakeTemplate("DrinkMachine", [](Object& root) {
     GetManager& bridge = Room(root, "bg_break", kDrinkPrompt);
     Engine& e = root.engine();
-    kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10);
+    Hat(kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10), "classD", {120, 240});
     kit::Sprite(root, "Machine", "facility_drink_machine", {110, -60}, {300, 520}, 5);
     Object& display = kit::FixedLabel(root, "Display", "", {110, 60}, {220, 50}, 34, {0.4f, 1, 0.6f, 1});
     auto& m = root.Add<Coffe_controller>();
@@ -181,7 +181,7 @@ TemplateRef Corridor() {
 TemplateRef CandyBowl() {
   return MakeTemplate("CandyBowl", [](Object& root) {
     GetManager& bridge = Room(root, "bg_break", kBowlPrompt);
-    kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10);
+    Hat(kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10), "classD", {120, 240});
     kit::Panel(root, "Table", {0.22f, 0.16f, 0.1f, 1}, {150, -170}, {420, 30}, 5);
     Object& bowl = kit::Sprite(root, "Bowl", "facility_candy_bowl", {150, -90}, {260, 150}, 6);
     auto& c = root.Add<CandiesScripts>();
@@ -199,7 +199,7 @@ TemplateRef CandyBowl() {
 TemplateRef Hole() {
   return MakeTemplate("Hole", [](Object& root) {
     GetManager& bridge = Room(root, "bg_maintenance", kHolePrompt);
-    kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10);
+    Hat(kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10), "classD", {120, 240});
     Object& hole = kit::Sprite(root, "TheHole", "facility_hole", {180, -20}, {240, 200}, 6);
     Object& blood = kit::Sprite(root, "Blood", "facility_blood", {180, -150}, {260, 120}, 7);
     blood.SetActive(false);

@@ -2,6 +2,7 @@
 // and its sequence in both variants, and the tesla gate passage.
 #include "content/gates.h"
 
+#include "content/facility_kit.h"
 #include "content/kit.h"
 #include "content/rooms.h"
 #include "items/interact.h"
@@ -165,6 +166,7 @@ TemplateRef GateBSequence() {
     kit::FixedLabel(kit::Sprite(root, "Gate", "gate_b", {0, -40}, {420, 312}, -50), "Letter", "B", {0, 10},
                     {150, 120}, 90, kit::kAmber);
     Object& subject = kit::Sprite(root, "Subject", "subject", {0, -90}, {90, 180}, 10);
+    facility::Hat(subject, "classD", {90, 180});
     Object& calm = e.Create("Calm", &root);
     kit::Panel(calm, "Band", {0, 0, 0, 0.6f}, {0, 250}, {kDesignWidth, 110}, 40);
     kit::Label(calm, "Text", kGateBCalm, {0, 250}, {1160, 96}, 34);

@@ -103,12 +103,12 @@ TemplateRef Qor012() {
 TemplateRef Qor096() {
   return MakeTemplate("Qor096", [](Object& root) {
     GetManager& bridge = Room(root, "bg_cell");
-    kit::Sprite(root, "qor096", "hazard_qor096", {300, -70}, {220, 440}, 5);
+    Hat(kit::Sprite(root, "qor096", "hazard_qor096", {300, -70}, {220, 440}, 5), "qor096", {220, 440});
     // What the player sees: nothing, eyes shut tight, until they open.
     kit::Panel(root, "EyesShut", {0.01f, 0.01f, 0.02f, 0.97f}, {0, -48}, {kDesignWidth, 624}, 30);
     Object& face = kit::Sprite(root, "Face", "hazard_qor096_face", {0, -40}, {420, 420}, 40);
     face.SetActive(false);
-    kit::Sprite(root, "Subject", "subject", {-420, -150}, {120, 240}, 10);
+    Hat(kit::Sprite(root, "Subject", "subject", {-420, -150}, {120, 240}, 10), "classD", {120, 240});
 
     // Opening the eyes: the dark lifts and the face rushes close.
     auto opened = MakeClip(
@@ -141,7 +141,7 @@ TemplateRef Qor409() {
     Object& v2 = kit::Panel(root, "Frost", {0.55f, 0.8f, 1.0f, 0.18f}, {0, -48}, {kDesignWidth, 624}, 35);
     for (Object* v : {&v0, &v1, &v2}) v->SetActive(false);
     kit::Sprite(root, "qor409", "hazard_qor409", {330, -100}, {240, 380}, 5);
-    kit::Sprite(root, "Subject", "subject", {-300, -150}, {120, 240}, 10);
+    Hat(kit::Sprite(root, "Subject", "subject", {-300, -150}, {120, 240}, 10), "classD", {120, 240});
     Object& die = kit::Sprite(root, "Die", "hazard_crystal_coat", {120, -150}, {150, 260}, 12);
     die.SetActive(false);
 
@@ -192,7 +192,7 @@ TemplateRef Screamer() {
   return MakeTemplate("Screamer", [](Object& root) {
     Room(root, "bg_corridor", kScreamerPrompt);
     Engine& e = root.engine();
-    kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10);
+    Hat(kit::Sprite(root, "Subject", "subject", {-380, -150}, {120, 240}, 10), "classD", {120, 240});
     // The animation shows the spot and keeps it shown; the scare inside it
     // takes itself away.
     Object& spot = e.Create("ScareSpot", &root);

@@ -76,6 +76,7 @@ const SoundEntry kSounds[] = {
     {"chase_beep", {0.12f, 990, 990, 0.0f, 0.003f, 0.08f, W::Square, 0.25f}},
     {"chase_kill", {0.7f, 180, 50, 0.6f, 0.005f, 0.5f, W::Saw, 0.7f}},
     {"chase_thud", {0.25f, 70, 45, 0.35f, 0.003f, 0.2f, W::Sine, 0.9f}},
+    {"chase_bump", {0.12f, 160, 90, 0.3f, 0.002f, 0.1f, W::Square, 0.5f}},
     {"pickup", {0.2f, 700, 1400, 0.0f, 0.005f, 0.12f, W::Sine, 0.5f}},
     {"search", {0.4f, 300, 250, 0.8f, 0.02f, 0.25f, W::Sine, 0.4f}},
     {"machine_door", {0.5f, 120, 80, 0.5f, 0.02f, 0.3f, W::Saw, 0.5f}},

@@ -3,6 +3,7 @@
 #include "items/hat_initialize.h"
 #include "items/item_sources.h"
 #include "platform/joystick.h"
+#include "player/player_collider.h"
 #include "player/player_controller.h"
 #include "run/get_manager.h"
 #include "scenes/minigame_units.h"
@@ -92,6 +93,8 @@ Room Build(Object& root, std::string_view floor, Vec2 start, const kit::Texts& h
   player.localPosition = At(start);
   player.Add<BoxCollider2D>(Size({0.7f, 0.9f}));
   player.Add<Rigidbody2D>();
+  // A bump into a wall or a stalker is heard.
+  player.Add<playerCollider>().beep = kit::Sound("chase_bump");
   Object& look = Figure(player, "Look", "chase_figure", {}, {0.9f, 1.2f}, 30);
   Hat(look, "classD", {0, 0.55f}, {0.8f, 0.4f});
   r.player = &player;

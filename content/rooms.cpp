@@ -1,6 +1,7 @@
 #include "content/rooms.h"
 
 #include "content/puzzles.h"
+#include "content/facility_kit.h"
 #include "content/facility_scenes.h"
 #include "content/maintenance_rooms.h"
 #include "content/chases.h"
@@ -29,6 +30,7 @@ GetManager& Frame(Object& root, const std::string& background, const Texts& prom
   root.Add<AudioSource>();
   kit::Sprite(root, "Background", background, {0, 0}, {kDesignWidth, kDesignHeight}, -100);
   Object& subject = kit::Sprite(root, kSubject, "subject", kSubjectAt, {120, 240}, 10);
+  facility::Hat(subject, "classD", {120, 240});
   subject.tag = "Player";
   subject.Add<BoxCollider2D>(Vec2{80, 220}, true);
   kit::Panel(root, "PromptBand", {0, 0, 0, 0.55f}, {0, 300}, {kDesignWidth, 96}, 45);
@@ -362,15 +364,29 @@ std::vector<int> Pool2Kinds() {
 }
 
 std::vector<NavigatorOffer> NavigatorOffers(const std::vector<TemplateRef>& pool2) {
-  static const Texts lab = {"Through the dark lab",   "Через тёмную лабораторию", "Przez ciemne laboratorium",
-                            "穿过黑暗的实验室",       "Durch das dunkle Labor",   "Par le labo obscur",
-                            "Dal laboratorio buio",   "Por el laboratorio oscuro", "Pelo laboratório escuro"};
-  static const Texts lift = {"Take the checkpoint lift", "На лифте у КПП",          "Windą przy punkcie kontroli",
-                             "乘检查站的电梯",           "Mit dem Aufzug am Kontrollpunkt", "Prendre l'ascenseur du contrôle",
-                             "L'ascensore del controllo", "El ascensor del control", "O elevador do controle"};
+  // Rooms worth a detour that the director shows with the standard view:
+  // the switch qor-079 asks for, and the machine that refines what the
+  // player carries.
+  static const Texts remoteDoor = {"To the remote door control",
+                                   "К пульту управления дверьми",
+                                   "Do zdalnego sterowania drzwiami",
+                                   "前往远程门控室",
+                                   "Zur Türfernsteuerung",
+                                   "Vers la commande des portes",
+                                   "Al controllo remoto delle porte",
+                                   "Al control remoto de puertas",
+                                   "Ao controle remoto das portas"};
+  static const Texts refining = {"To the refining machine",       "К перерабатывающей машине",
+                                 "Do maszyny rafinującej",        "前往精炼机",
+                                 "Zur Veredelungsmaschine",       "Vers la machine de raffinage",
+                                 "Alla macchina di raffinazione", "A la máquina refinadora",
+                                 "Para a máquina de refino"};
+  const std::pair<const char*, const Texts*> wanted[] = {{"RemoteDoorControl", &remoteDoor},
+                                                         {"RefiningMachine", &refining}};
   std::vector<NavigatorOffer> out;
-  if (pool2.size() > 0) out.push_back({pool2[0], lab});
-  if (pool2.size() > 1) out.push_back({pool2[1], lift});
+  for (const auto& [name, label] : wanted)
+    for (const TemplateRef& t : pool2)
+      if (t && t->name == name) out.push_back({t, *label});
   return out;
 }
 

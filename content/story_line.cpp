@@ -1,10 +1,11 @@
 // The story line: three visits to qor-079's door (the terminal, then the
 // door shut in the player's face, then the terminal again with a level 3
-// card), the warhead room that may come at any later step, and the gates
-// and endings once the line is done.
+// card, reached through the way down to level 3), the warhead room that may
+// come at any later step, and the gates and endings once the line is done.
 #include "content/story_line.h"
 
 #include "content/endings.h"
+#include "content/facility_scenes.h"
 #include "content/gates.h"
 #include "content/rooms.h"
 #include "content/terminal.h"
@@ -15,7 +16,9 @@ namespace fr::story_line {
 void Fill(StoryManager& story) {
   const TemplateRef terminal = terminal::Dialog();
   const TemplateRef door = terminal::Door(terminal);
-  story.Story1 = {door, door, door};
+  // The third step is the way down to level 3: a level 3 keycard opens it,
+  // and qor-079's door waits right behind it.
+  story.Story1 = {door, door, facility::LevelThreeEntrance(door)};
   // The side door moves the story on by itself and leads straight to the
   // terminal, which leaves the story where it is: at steps 1 and 2 alike it
   // stands for one visit to qor-079.

@@ -28,7 +28,8 @@ void CodeDoor_Controller::FixedUpdate() {
     }
     return;
   }
-  if (wTimer > kTypingTicks) {
+  if (wTimer > kTypingTicks && !decided_) {
+    decided_ = true;
     if (codeWritten)
       manager->GameManager->EndScene();
     else

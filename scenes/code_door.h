@@ -31,6 +31,9 @@ class CodeDoor_Controller : public Behaviour {
   Ref<Text> displayText;
   ClipRef interactClip, deniedClip, accessClip;
   Ref<::fr::GetManager> manager;
+  // Set once the door has opened or killed: the scene goes at the end of
+  // the frame, and a slow frame may carry several fixed ticks.
+  bool decided_ = false;
 
   void Awake() override;
   void FixedUpdate() override;

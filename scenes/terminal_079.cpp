@@ -56,11 +56,14 @@ void enter079::Start() {
 }
 
 void enter079::FixedUpdate() {
+  if (decided_) return;
   if (!(Interacted && Interacted->activeInHierarchy())) {
-    if (time >= kPassByTicks)
+    if (time >= kPassByTicks) {
+      decided_ = true;
       bridge()->EndScene();
-    else
+    } else {
       ++time;
+    }
     return;
   }
   if (Story->Story1Status == 1) SetText(engine().prefs(), textUI.get(), kClosing);
@@ -68,6 +71,7 @@ void enter079::FixedUpdate() {
     --timer;
     return;
   }
+  decided_ = true;
   if (Story->Story1Status == 1)
     bridge()->EndScene();
   else

@@ -24,6 +24,10 @@ class enter079 : public Behaviour {
   Obj Interacted;
   TemplateRef NextScene;
   Ref<::fr::Interact> interact;
+  // Set once the door has let the player go: the scene goes at the end of
+  // the frame, and a slow frame may carry several fixed ticks, which must
+  // not raise the story more than once.
+  bool decided_ = false;
 
   void Awake() override;
   void Start() override;

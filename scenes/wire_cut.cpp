@@ -28,14 +28,17 @@ void Wire_cut::Play(const ClipRef& clip) {
 
 void Wire_cut::FixedUpdate() {
   ++timer;
+  if (decided_) return;
   if (isCuted) {
     if (timer > kAfterCutTicks) {
+      decided_ = true;
       if (wireNumber == kOpeningWire)
         manager->GameManager->EndScene();
       else
         manager->GameManager->EndGame();
     }
   } else if (timer > kTimeLimit) {
+    decided_ = true;
     manager->GameManager->EndGame();
   }
 }

@@ -22,6 +22,9 @@ class Wire_cut : public Behaviour {
   Ref<Text> sceneText;
   ClipRef cutClip, openClip, blockClip;
   Ref<::fr::GetManager> manager;
+  // Set once the box has opened the door or killed: the scene goes at the
+  // end of the frame, and a slow frame may carry several fixed ticks.
+  bool decided_ = false;
 
   void FixedUpdate() override;
   void Cut_Wire(int wire);

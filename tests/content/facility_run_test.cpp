@@ -77,7 +77,7 @@ const std::map<std::string, std::function<bool(Object&)>>& Rules() {
       {"Hole", [](Object& s) { return Of<HoleScript>(s).timer >= 350; }},
       {"RemoteDoorControl",
        [](Object& s) { return Of<RDCcontroller>(s).isChange && Of<RDCcontroller>(s).timer >= 250; }},
-      {"SecureMinigame", [](Object& s) { return Apart(s, "Subject", "Beacon") < 100; }},
+      {"SecureMinigame", [](Object& s) { return Apart(s, "Player", "Beacon") < 3 * kMinigameUnit; }},
       {"BreakScene",
        [](Object& s) { return s.engine().prefs().GetInt(keys::kGameStarted) == keys::kPastCheckpoint; }},
       // The item rooms, the refining machine and the minigames.

@@ -140,7 +140,7 @@ TEST(Scenarios, TheNavigatorIsFoundCarriedAndItsSceneChosen) {
     ++scenes;
   }
   ASSERT_EQ(g.scene()->name, "Navigator");
-  const TemplateRef chosen = gm.ScenePrefab2[1];
+  const TemplateRef chosen = gm.ScenePrefab2[std::size_t(Pool2Index(g, "RefiningMachine"))];
   g.TapOn(*g.scene()->Find("Go" + chosen->name));
   EXPECT_EQ(g.Count("StartScene log"), 1);
   EXPECT_EQ(g.inventory().BatteryStatus, 2);

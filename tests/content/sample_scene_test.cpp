@@ -94,9 +94,9 @@ TEST(SampleScene, TheNavigatorLetsThePlayerChooseAndShowsItsCharge) {
     const std::vector<bool> charge = {g.scene()->Find("Charge0")->activeSelf(), g.scene()->Find("Charge2")->activeSelf(),
                                       g.scene()->Find("Charge3")->activeSelf()};
     EXPECT_EQ(charge, (std::vector<bool>{true, true, false}));
-    g.TapOn(*g.scene()->Find(story ? "FollowStory" : "GoDarkLab"));
+    g.TapOn(*g.scene()->Find(story ? "FollowStory" : "GoRemoteDoorControl"));
     ASSERT_TRUE(g.NextSceneWithin(400));
-    EXPECT_EQ(g.scene()->name, story ? "Door079" : "DarkLab");
+    EXPECT_EQ(g.scene()->name, story ? "Door079" : "RemoteDoorControl");
     EXPECT_EQ(g.inventory().BatteryStatus, 1);
     EXPECT_EQ(g.Count(story ? "NextStory" : "StartScene log"), 1);
   }

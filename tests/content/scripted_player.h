@@ -77,7 +77,7 @@ class ScriptedPlayer {
     } else if (name == "RemoteDoorControl") {
       g.engine->Tap(g.Screen(*s->Find("Switch")));
     } else if (name == "SecureMinigame") {
-      g.DragFromTo(g.Screen(*s->Find(facility::kSubject)), g.Screen(*s->Find("Beacon")));
+      WalkTo(g, *s, s->Find("Beacon")->position());
     } else if (name == "Navigator") {
       g.TapOn(*s->Find("FollowStory"));
     } else if (PlayScene(g)) {
@@ -122,11 +122,18 @@ class ScriptedPlayer {
       for (int i = 0; i < 6 && free < 0; ++i)
         if (inv.ItemIn(i) == items::kEmpty) free = i;
       if (free < 0) return;
+      // A player who dies meanwhile stops: the death screen lies over the
+      // slots, and a tap there would restart the level under this hand.
+      auto dead = [&] { return g.gm().IsDead; };
+      if (dead()) return;
       inv.GiveItem(items::kMedkit);
       g.DragFromTo(hud::SlotAt(6), hud::SlotAt(free));
+      if (dead()) return;
       g.TapOn(*inv.slot[std::size_t(free)]);
+      if (dead()) return;
       if (inv.CurrentId != free) g.TapOn(*inv.slot[std::size_t(free)]);
       g.Frames(1);
+      if (dead()) return;
       if (Obj use = g.engine->Find(hud::kUse)) g.TapOn(*use);
       ++treatments;
     }

@@ -70,6 +70,10 @@ inline bool PlayScene(const Game& g, const Choices& c = {}) {
     UseItemOn(g, c.card, *s.Find(rooms::kProp));
     return true;
   }
+  if (name == "LevelThreeEntrance") {
+    UseItemOn(g, c.card, *s.Find("Door"));
+    return true;
+  }
   if (name == "WarheadRoom") {
     UseItemOn(g, c.card, *s.Find(rooms::kProp));
     g.Frames(3);

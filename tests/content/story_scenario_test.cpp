@@ -23,6 +23,10 @@ using test::Game;
 struct Played {
   std::vector<std::string> path;  // every scene shown, in order
   bool won = false;
+  // The player died; a tap that lands on the death screen's "Try again"
+  // restarts the level, which is a death too (the run's coins were settled
+  // into the wallet of the fresh store).
+  bool died = false;
   int tally = 0;  // coins collected, as stored when the ending came
   int endingID = 0;
 };
@@ -32,9 +36,13 @@ Played Play(Game& g, const test::Choices& choices, int scenes = 200) {
   Played run;
   test::ScriptedPlayer player(g);
   g.Frames(2);
+  auto over = [&] {
+    run.died = g.gm().IsDead || g.engine->prefs().GetInt(keys::kCoins) != 0;
+    return run.died;
+  };
   for (int n = 0; n < scenes; ++n) {
     Object* s = g.scene();
-    if (!s) break;
+    if (!s || over()) break;
     run.path.push_back(s->name);
     if (Object* stop = s->Find(rooms::kStop)) {
       g.TapOn(*stop);
@@ -46,7 +54,8 @@ Played Play(Game& g, const test::Choices& choices, int scenes = 200) {
       // The facility's rooms between the story's steps.
       // The facility's rooms between the story's steps: the player stays
       // until the next scene is on show.
-      if (!player.Play() || g.gm().IsDead) return run;
+      const bool shownNext = player.Play();
+      if (over() || !shownNext) return run;
       continue;
     }
     // A cut from a sharp edge is bandaged at once.
@@ -62,7 +71,7 @@ Played Play(Game& g, const test::Choices& choices, int scenes = 200) {
       run.endingID = g.story().endingID;
       return run;
     }
-    if (g.gm().IsDead) return run;
+    if (over()) return run;
     g.Frames(40);
   }
   return run;
@@ -94,7 +103,7 @@ void ExpectPaidAndBack(Game& g, const Played& run) {
 TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAndTheDoorEnding) {
   // Each seed is one run on a fresh store; the story's picks are random, so
   // a handful of runs meets every ending.
-  bool gateB = false, gateA = false, door = false;
+  bool gateB = false, gateA = false, door = false, levelThree = false;
   int deaths = 0, seedsPlayed = 0;
   for (std::uint64_t seed = 1; seed <= 150 && !(gateB && gateA && door); ++seed) {
     SCOPED_TRACE(seed);
@@ -106,7 +115,7 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
     ASSERT_FALSE(run.path.empty());
     // A facility room may still kill a careful player (a power room whose
     // levers cannot open the door): that run is over, the next seed plays.
-    if (!run.won && g.gm().IsDead) {
+    if (!run.won && run.died) {
       std::cerr << "seed " << seed << " died in " << run.path.back() << "\n";
       ++deaths;
       continue;
@@ -115,6 +124,8 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
     EXPECT_EQ(run.path.front(), "StartScene");
     // The story began at qor-079's terminal, however the player got there.
     ASSERT_TRUE(Has(run, "Terminal079"));
+    // The way down to level 3, unless the side door took its step.
+    levelThree = levelThree || Has(run, "LevelThreeEntrance");
     const std::string& last = run.path.back();
     if (last == "GateBSequence") {
       EXPECT_EQ(run.endingID, g.story().alpha == 1 ? 2 : 3);
@@ -135,10 +146,14 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
     }
     ExpectPaidAndBack(g, run);
   }
-  EXPECT_LE(deaths * 4, seedsPlayed);
+  // Counted with the restarts from the death screen, which used to pass for
+  // runs that went on; the stalker chases still catch this player now and
+  // then.
+  EXPECT_LE(deaths * 3, seedsPlayed);
   EXPECT_TRUE(gateB);
   EXPECT_TRUE(gateA);
   EXPECT_TRUE(door);
+  EXPECT_TRUE(levelThree);
 }
 
 // The side door stands for one visit to qor-079 at either step it may
