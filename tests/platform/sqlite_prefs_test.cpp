@@ -42,10 +42,10 @@ const fs::path kTmpRoot = fs::temp_directory_path();
 // A fresh folder per test; kept when the test failed, to look at.
 class TempDir {
  public:
-  TempDir() {
-    fs::create_directories(kTmpRoot);
-    std::string name = (kTmpRoot / "sqlite_prefs-XXXXXX").string();
-    if (mkdtemp(name.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed under " << kTmpRoot;
+  explicit TempDir(const fs::path& root = kTmpRoot) {
+    fs::create_directories(root);
+    std::string name = (root / "sqlite_prefs-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed under " << root;
     path_ = name;
   }
   ~TempDir() {
@@ -627,7 +627,11 @@ TEST_F(SqlitePrefsTest, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
+    // The player below is someone else than root when the tests run as
+    // root: the build folder may sit in a folder only root may enter (a CI
+    // clone in a private temporary folder), so this save lives under the
+    // system's temporary folder, which everyone may enter.
+    TempDir dir(getuid() == 0 ? fs::temp_directory_path() : kTmpRoot);
     const std::string path = dir.File("prefs.db");
     {
       auto prefs = Open(path);
