@@ -278,7 +278,7 @@ TemplateRef EyesScene() {
     Object& bottom = kit::Sprite(canvas, "LidBottom", "chase_eyelids", {0, -180}, {kDesignWidth, 360});
     bottom.localScale = {1, -1, 1};
     top.Get<Image>()->raycastTarget = bottom.Get<Image>()->raycastTarget = false;
-    kit::Panel(canvas, "HintBand", {0, 0, 0, 0.55f}, {0, 300}, {kDesignWidth, 96}, 0);
+    kit::PromptBand(canvas, "HintBand", 0);
     Object& hint = kit::FixedLabel(canvas, minigame::kHint, "", {0, 300}, {1160, 84}, 34, kit::kAmber);
     // Anywhere on the screen opens them.
     Object& touch = e.Create("Touch", &canvas);
