@@ -8,6 +8,7 @@
 #include "player/die_effects.h"
 #include "run/game_manager.h"
 #include "run/load_menu.h"
+#include "run/show_trigger.h"
 #include "shop/ads_controller.h"
 
 namespace fr {
@@ -80,6 +81,43 @@ const kit::Texts kUnknownCause = {
     "Perso nella struttura", "Perdido en las instalaciones", "Perdido nas instalações"};
 const kit::Texts kQuit = {"Quit", "Выйти", "Wyjdź", "退出", "Beenden", "Quitter", "Esci", "Salir", "Sair"};
 
+// The death itself, before the panel settles: a red flash, the figure
+// falling and fading away, the skull coming in. It plays each time the
+// screen comes on show (a revived run can die again), drawn over the panel
+// without taking a tap from it.
+void DeathAnimation(Object& canvas, Object& screen) {
+  constexpr Color kRed{0.9f, 0.05f, 0.04f, 1};
+  Object& figure = kit::Sprite(screen, "DeathFigure", "subject", {0, -20}, {120, 240});
+  figure.Get<Image>()->color = {1, 1, 1, 0};
+  figure.Get<Image>()->raycastTarget = false;
+  Object& flash =
+      kit::Panel(screen, "DeathFlash", {kRed.r, kRed.g, kRed.b, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
+  flash.Get<Image>()->raycastTarget = false;
+  auto clip = std::make_shared<Clip>();
+  clip->name = "Dying";
+  clip->length = 1.1f;
+  clip->tracks = {
+      kit::Fade("", {0.08f, 0.0f, 0.0f, 1}, 0.7f, 0.92f, 0.6f),
+      kit::Fade("DeathFlash", kRed, 0.85f, 0, 0.5f),
+      kit::Fade("DeathFigure", {1, 0.8f, 0.8f, 1}, 1, 0, 0.5f, 0.3f),
+      kit::Move("DeathFigure", {0, -20, 0}, {0, -160, 0}, 0.9f),
+      {"DeathFigure", Clip::Property::Scale, {{0, {1, 1, 1, 0}}, {0.9f, {1.1f, 0.35f, 1, 0}}}},
+      {"Skull",
+       Clip::Property::Scale,
+       {{0, {0, 0, 1, 0}}, {0.55f, {0, 0, 1, 0}}, {0.85f, {1.25f, 1.25f, 1, 0}}, {1.1f, {1, 1, 1, 0}}}},
+  };
+  auto ctl = std::make_shared<AC>();
+  ctl->params = {{AC::Param::Type::Trigger, "die", 0}};
+  ctl->states = {{"Settled", nullptr, 1}, {"Dying", clip, 1}};
+  ctl->transitions = {{"*", "Dying", {{"die", AC::Condition::Op::Trigger}}, -1}, {"Dying", "Settled", {}, 1}};
+  auto& anim = screen.Add<Animator>();
+  anim.controller = ctl;
+  auto& watch = canvas.Add<ShowTrigger>();
+  watch.watched = screen.ref();
+  watch.animator = anim.ref(&anim);
+  watch.trigger = "die";
+}
+
 }  // namespace
 
 LoadMenu& BuildToMenu(Engine& e, Object& inventoryPanel) {
@@ -151,6 +189,8 @@ Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
     if (self) self->Dead_Button();
     if (menu) menu->StartAnim();
   });
+
+  DeathAnimation(canvas, screen);
 
   die.manager = director;
   die.adsObj = offer.ref();
