@@ -4,6 +4,7 @@
 #include "content/sample_scene.h"
 
 #include "content/endings.h"
+#include "content/first_hints.h"
 #include "content/ads_config.h"
 #include "content/death_screen.h"
 #include "content/hud.h"
@@ -105,6 +106,8 @@ void BuildSampleScene(Engine& e) {
   auto& inventory = inv.Add<inventoryController>();
   inventoryPanel.SetParent(&ui);
   BuildInventoryHud(ui, inventoryPanel, inventory, stats, gm);
+  // The first-run hints on the gift frame, the slots, the bag and the bin.
+  BuildFirstHints(e, inventory);
 
   Object& top = e.Create("TransitionCanvas");
   top.Add<Canvas>().order = 20;
