@@ -6,6 +6,7 @@
 
 #include "content/kit.h"
 #include "player/die_effects.h"
+#include "run/ambience.h"
 #include "run/game_manager.h"
 #include "run/load_menu.h"
 #include "run/show_trigger.h"
@@ -79,6 +80,8 @@ const kit::Texts kUnknownCause = {
     "Lost in the facility",  "Сгинул в комплексе",           "Zaginął w ośrodku",
     "消失在设施中",          "In der Anlage verschollen",    "Perdu dans le complexe",
     "Perso nella struttura", "Perdido en las instalaciones", "Perdido nas instalações"};
+const kit::Texts kMusic = {"Music",   "Музыка", "Muzyka", "音乐",  "Musik",
+                           "Musique", "Musica", "Música", "Música"};
 const kit::Texts kQuit = {"Quit", "Выйти", "Wyjdź", "退出", "Beenden", "Quitter", "Esci", "Salir", "Sair"};
 
 // The death itself, before the panel settles: a red flash, the figure
@@ -116,6 +119,23 @@ void DeathAnimation(Object& canvas, Object& screen) {
   watch.watched = screen.ref();
   watch.animator = anim.ref(&anim);
   watch.trigger = "die";
+}
+
+// The pause panel's last row: the music and ambience volume, a slider
+// whose every move is stored and heard at once.
+void MusicVolumeRow(Object& panel, Ambience* ambience) {
+  if (!ambience) return;
+  Object& label = kit::Label(panel, "MusicLabel", kMusic, {-150, -255}, {170, 44}, 28, kit::kInk);
+  label.Get<Text>()->align = Align::Right;
+  Object& row = panel.engine().Create(death::kMusicVolume, &panel);
+  row.localPosition = {90, -255};
+  auto& slider = row.Add<Slider>();
+  slider.size = {250, 30};
+  slider.value = ambience->Volume();
+  Ref<Ambience> self = ambience->ref(ambience);
+  slider.onValueChanged = [self](float v) {
+    if (self) self->SetVolume(v);
+  };
 }
 
 }  // namespace
@@ -204,7 +224,7 @@ Object& BuildPausePanel(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
   Object& panel =
       kit::Panel(canvas, death::kPause, {0.01f, 0.01f, 0.02f, 0.8f}, {0, 0}, {kDesignWidth, kDesignHeight});
   panel.Add<Button>();
-  kit::Sprite(panel, "Plate", "ui_panel", {0, 0}, {560, 460});
+  kit::Sprite(panel, "Plate", "ui_panel", {0, -35}, {560, 530});
   kit::Label(panel, "Title", kPaused, {0, 160}, {480, 70}, 48, kit::kAmber);
   Engine* engine = &e;
   Obj self = panel.ref();
@@ -219,6 +239,7 @@ Object& BuildPausePanel(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
     if (menu) menu->StartAnim();
   });
   kit::TextButton(panel, "Quit", kQuit, {0, -170}, {360, 90}, [engine] { engine->Quit(); });
+  MusicVolumeRow(panel, gm.gameObject().Get<Ambience>());
   // The back key opens and closes it; not over the death screen, which has
   // its own buttons.
   Ref<GameManager> director = gm.ref(&gm);

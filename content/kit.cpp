@@ -90,6 +90,12 @@ const SoundEntry kSounds[] = {
     {"menu_neutral", {0.1f, 520, 520, 0.0f, 0.003f, 0.07f, W::Sine, 0.45f}},
     {"menu_good", {0.3f, 520, 1040, 0.0f, 0.005f, 0.2f, W::Sine, 0.5f}},
     {"menu_kasa", {0.45f, 1800, 2400, 0.35f, 0.002f, 0.35f, W::Square, 0.3f}},
+    // Looped beds under the scenes: each swells in and out over its length,
+    // so the loop's seam falls where it is quietest.
+    {"bed_facility", {4.0f, 55, 55, 0.3f, 1.6f, 1.6f, W::Saw, 0.22f}},
+    {"bed_chase", {0.5f, 98, 70, 0.12f, 0.01f, 0.4f, W::Square, 0.3f}},
+    {"bed_hazard", {2.4f, 220, 233, 0.4f, 1.0f, 1.1f, W::Saw, 0.14f}},
+    {"bed_calm", {4.0f, 262, 262, 0.03f, 1.8f, 1.8f, W::Sine, 0.22f}},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/endings.h"
 #include "content/first_hints.h"
 #include "content/ads_config.h"
+#include "content/ambience.h"
 #include "content/death_screen.h"
 #include "content/hud.h"
 #include "content/kit.h"
@@ -96,6 +97,8 @@ void BuildSampleScene(Engine& e) {
   story_line::Fill(story);
   auto& ads = gmo.Add<Ads_controller>();
   auto& gm = gmo.Add<GameManager>();
+  // The music and ambience, following the scene on show.
+  BuildAmbience(gmo, gm);
 
   Object& ui = e.Create("UI");
   ui.Add<Canvas>().order = 10;
