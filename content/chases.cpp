@@ -10,6 +10,7 @@
 #include "scenes/minigame_units.h"
 #include "scenes/qor106.h"
 #include "scenes/stalker_navigation.h"
+#include "scenes/time_left.h"
 
 namespace fr::chases {
 
@@ -308,6 +309,12 @@ TemplateRef EyesScene() {
     auto& eyes = root.Add<controll173>();
     eyes.anim = anim.ref(&anim);
     eyes.timer = 250;  // five seconds to react
+    TimeLeft& left = kit::TimeBar(canvas);
+    left.owner = root.ref();
+    left.elapsed = &eyes.timer;
+    left.limit = eyes.timer;
+    left.countsDown = true;
+    left.decided = &eyes.opened;
     eyes.iText = RefOf<Text>(&hint);
     eyes.manager = bridge.ref(&bridge);
   });

@@ -6,7 +6,8 @@ namespace fr {
 
 float TimeLeft::Fraction() const {
   if (!owner || !elapsed || limit <= 0) return 0;
-  return std::clamp(1 - float(*elapsed) / float(limit), 0.f, 1.f);
+  const float share = float(*elapsed) / float(limit);
+  return std::clamp(countsDown ? share : 1 - share, 0.f, 1.f);
 }
 
 bool TimeLeft::Running() const {

@@ -15,6 +15,8 @@ class TimeLeft : public Behaviour {
   // Ticks counted so far by the scene behaviour; time is up at `limit`.
   const int* elapsed = nullptr;
   int limit = 0;
+  // The counter holds the ticks left instead, from `limit` down to 0.
+  bool countsDown = false;
   // The clock runs only while this is true (no flag: from the start).
   const bool* counting = nullptr;
   // Once true the scene is decided and the bar goes.

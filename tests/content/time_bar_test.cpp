@@ -44,6 +44,13 @@ TEST(TimeBar, ReadsTheCounterItIsPointedAt) {
     EXPECT_FLOAT_EQ(bar.Fraction(), c.fraction) << c.ticks;
     EXPECT_EQ(bar.Running(), c.shown) << c.ticks << c.running << c.decided;
   }
+  // A counter of ticks left: full at the limit, empty at 0.
+  bar.countsDown = true;
+  decided = false;
+  for (auto [left, fraction] : {std::pair{400, 1.f}, {100, 0.25f}, {0, 0.f}, {-3, 0.f}}) {
+    ticks = left;
+    EXPECT_FLOAT_EQ(bar.Fraction(), fraction) << left;
+  }
   // Nothing to read: nothing on show, and no share left to claim.
   bar.limit = 0;
   EXPECT_FALSE(bar.Running());
