@@ -242,6 +242,12 @@ TemplateRef SecureMinigame() {
   return MakeTemplate("SecureMinigame", [](Object& root) {
     GetManager& bridge = Room(root, "bg_storage", kSecurePrompt);
     Engine& e = root.engine();
+    // The minigame camera's zoom would push a prompt drawn in the room off
+    // the top of the screen: the band and its words go on a canvas instead.
+    Object& top = e.Create("PromptCanvas", &root);
+    top.Add<Canvas>().order = 5;
+    root.Find("PromptBand")->SetParent(&top);
+    root.Find(kPrompt)->SetParent(&top);
     // The minigame camera shows 1024 x 576 around the middle.
     const Vec2 points[4] = {{-300, 130}, {250, 150}, {280, -160}, {-260, -170}};
     auto& s = [&]() -> ::fr::SecureMinigame& {
