@@ -309,10 +309,7 @@ TemplateRef EyesScene() {
     auto& eyes = root.Add<controll173>();
     eyes.anim = anim.ref(&anim);
     eyes.timer = 250;  // five seconds to react
-    TimeLeft& left = kit::TimeBar(canvas);
-    left.owner = root.ref();
-    left.elapsed = &eyes.timer;
-    left.limit = eyes.timer;
+    TimeLeft& left = kit::TimeBar(canvas, root, eyes.timer, eyes.timer);
     left.countsDown = true;
     left.decided = &eyes.opened;
     eyes.iText = RefOf<Text>(&hint);

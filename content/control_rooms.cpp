@@ -125,10 +125,7 @@ TemplateRef PowerRoom() {
     p.clickClip = kit::Sound("lever");
     p.openClip = kit::Sound("end_door");
     p.shockClip = kit::Sound("power_shock");
-    TimeLeft& left = kit::TimeBar(root);
-    left.owner = root.ref();
-    left.elapsed = &p.timer;
-    left.limit = Energy_controller::kTimeLimit;
+    TimeLeft& left = kit::TimeBar(root, root, p.timer, Energy_controller::kTimeLimit);
     left.decided = &p.isAccess;
     kit::Panel(root, "LeverBoard", {0.05f, 0.06f, 0.07f, 0.85f}, {-290, -20}, {560, 380}, 8);
     Ref<Energy_controller> self = p.ref(&p);

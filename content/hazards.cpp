@@ -125,10 +125,7 @@ TemplateRef Qor096() {
     c.timer = 400;
     // Keeping still: the bar runs out as the danger passes; it goes once
     // the eyes are open.
-    TimeLeft& left = kit::TimeBar(root);
-    left.owner = root.ref();
-    left.elapsed = &c.timer;
-    left.limit = c.timer;
+    TimeLeft& left = kit::TimeBar(root, root, c.timer, c.timer);
     left.countsDown = true;
     left.decided = &c.opened;
     c.GetManager = bridge.ref(&bridge);

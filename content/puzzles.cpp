@@ -116,10 +116,7 @@ TemplateRef CodeDoor() {
       door.buttonInteractAnim[std::size_t(digit)] = anim.ref(&anim);
     }
     // The typing time, once the last key has flashed, until "Granted".
-    TimeLeft& left = kit::TimeBar(root);
-    left.owner = root.ref();
-    left.elapsed = &door.wTimer;
-    left.limit = CodeDoor_Controller::kTypingTicks;
+    TimeLeft& left = kit::TimeBar(root, root, door.wTimer, CodeDoor_Controller::kTypingTicks);
     left.counting = &door.codeShowed;
     left.decided = &door.codeWritten;
     Key(pad, kClear, "C", {-90, -180},
@@ -151,10 +148,7 @@ TemplateRef CardReader() {
     card.max = 60;
     card.y = kit::Sound("card_accept");
     card.n = kit::Sound("card_refuse");
-    TimeLeft& left = kit::TimeBar(root);
-    left.owner = root.ref();
-    left.elapsed = &card.dieTimer;
-    left.limit = CardSwipe::kTimeLimit;
+    TimeLeft& left = kit::TimeBar(root, root, card.dieTimer, CardSwipe::kTimeLimit);
     left.decided = &card.isEnd;
     Object& reader = root.engine().Create(kReader, &root);
     reader.localPosition = {40, -20};
@@ -193,10 +187,7 @@ TemplateRef WireBox() {
     box.cutClip = kit::Sound("wire_cut");
     box.openClip = kit::Sound("door_unbolt");
     box.blockClip = kit::Sound("door_jam");
-    TimeLeft& left = kit::TimeBar(root);
-    left.owner = root.ref();
-    left.elapsed = &box.timer;
-    left.limit = Wire_cut::kTimeLimit;
+    TimeLeft& left = kit::TimeBar(root, root, box.timer, Wire_cut::kTimeLimit);
     left.decided = &box.isCuted;
     Object& text = kit::FixedLabel(root, "BoxText", "", {40, 214}, {700, 48}, 34, kit::kAmber);
     box.sceneText = RefOf<Text>(&text);

@@ -4,7 +4,8 @@
 
 namespace fr::kit {
 
-TimeLeft& TimeBar(Object& parent, Vec2 at, float width, int order) {
+TimeLeft& TimeBar(Object& parent, Object& owner, const int& counter, int limit, Vec2 at, float width,
+                  int order) {
   Object& bar = parent.engine().Create("TimeBar", &parent);
   bar.localPosition = at;
   Object& track = Panel(bar, "Track", {0.04f, 0.05f, 0.06f, 0.85f}, {0, 0}, {width + 8, 14}, order);
@@ -12,6 +13,9 @@ TimeLeft& TimeBar(Object& parent, Vec2 at, float width, int order) {
   fill.Get<Image>()->raycastTarget = false;
   track.Get<Image>()->raycastTarget = false;
   auto& left = bar.Add<TimeLeft>();
+  left.owner = owner.ref();
+  left.elapsed = &counter;
+  left.limit = limit;
   left.track = track.ref();
   left.fill = RefOf<Image>(&fill);
   left.width = width;
