@@ -16,6 +16,12 @@ ClipRef Ambience::Chosen() const {
 }
 
 float Ambience::Volume() const {
+  // Read once: the store is a database, and the bed asks every frame.
+  if (volume_ < 0) volume_ = Stored();
+  return volume_;
+}
+
+float Ambience::Stored() const {
   Prefs& prefs = engine().prefs();
   if (!prefs.HasKey(keys::kMusicVolume)) return kDefaultVolume;
   const float v = prefs.GetFloat(keys::kMusicVolume);
@@ -24,7 +30,8 @@ float Ambience::Volume() const {
 
 void Ambience::SetVolume(float v) {
   if (!std::isfinite(v)) return;
-  engine().prefs().SetFloat(keys::kMusicVolume, std::clamp(v, 0.f, 1.f));
+  volume_ = std::clamp(v, 0.f, 1.f);
+  engine().prefs().SetFloat(keys::kMusicVolume, volume_);
   Apply();
 }
 

@@ -27,7 +27,7 @@ class Ambience : public Behaviour {
 
   // The bed the scene on show calls for.
   ClipRef Chosen() const;
-  // The stored volume, 0..1.
+  // The volume, 0..1: the stored one, read once.
   float Volume() const;
   // Stores the volume and plays at it at once (the pause panel's slider;
   // the game is paused then).
@@ -38,6 +38,8 @@ class Ambience : public Behaviour {
 
  private:
   void Apply();
+  float Stored() const;
+  mutable float volume_ = -1;  // -1 until read from the store
   ClipRef playing_;
   float playingVolume_ = -1;
 };

@@ -11,7 +11,7 @@ bool Shown(const Obj& o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
 
-bool FirstHints::Seen(Hint h) const { return (engine().prefs().GetInt(keys::kHintsSeen) >> int(h)) & 1; }
+bool FirstHints::Seen(Hint h) const { return (seen_ >> int(h)) & 1; }
 
 bool FirstHints::Matters(Hint h) const {
   const inventoryController* inv = inventory.get();
@@ -35,6 +35,7 @@ bool FirstHints::Matters(Hint h) const {
 }
 
 void FirstHints::Start() {
+  seen_ = engine().prefs().GetInt(keys::kHintsSeen);
   for (Obj& p : plates)
     if (p) p->SetActive(false);
 }
@@ -56,8 +57,8 @@ void FirstHints::Update() {
     const Hint hint = Hint(h);
     if (!plates[std::size_t(h)] || Seen(hint) || !Matters(hint)) continue;
     // Remembered as soon as it is shown: a hint is never shown twice.
-    Prefs& prefs = engine().prefs();
-    prefs.SetInt(keys::kHintsSeen, prefs.GetInt(keys::kHintsSeen) | (1 << h));
+    seen_ |= 1 << h;
+    engine().prefs().SetInt(keys::kHintsSeen, seen_);
     plates[std::size_t(h)]->SetActive(true);
     showing_ = hint;
     pressWasDown_ = down;

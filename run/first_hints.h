@@ -36,6 +36,9 @@ class FirstHints : public Behaviour {
   bool Matters(Hint h) const;
 
   Hint showing_ = kCount;
+  // The seen bits, read from the store once at the start (the store is a
+  // database, and the hints look every frame).
+  int seen_ = 0;
   // A press that was down when the hint came up is not its dismissal.
   bool pressWasDown_ = false;
 };
