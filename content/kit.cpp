@@ -127,7 +127,7 @@ Object& PromptBand(Object& parent, const std::string& name, int order) {
   // From just under the prompt's box to the top edge of the screen: the top
   // strip above the box is part of the plate too.
   constexpr float bottom = kPromptAt.y - 48, top = kDesignHeight / 2.f;
-  Object& band = Panel(parent, name, {0.04f, 0.05f, 0.06f, 0.97f}, {0, (bottom + top) / 2},
+  Object& band = Panel(parent, name, {0.04f, 0.05f, 0.06f, 1.0f}, {0, (bottom + top) / 2},
                        {kDesignWidth, top - bottom}, order);
   Panel(band, "Rule", {kAmber.r, kAmber.g, kAmber.b, 0.45f}, {0, bottom - (bottom + top) / 2 + 1},
         {kDesignWidth, 2}, order);
