@@ -30,6 +30,10 @@ TEST(Ambience, TheBedFollowsTheFamilyOfTheSceneOnShow) {
     EXPECT_EQ(Heard(g).loop, c.bed) << c.scene;
     EXPECT_FLOAT_EQ(Heard(g).loopVolume, Ambience::kDefaultVolume);
   }
+  // Back to the menu: calm again.
+  ASSERT_TRUE(g.engine->LoadLevelNow("Menu"));
+  g.Frames(2);
+  EXPECT_EQ(Heard(g).loop, "bed_calm");
 }
 
 TEST(Ambience, ThePausePanelsSliderSetsTheVolumeAndTheStoreKeepsIt) {
