@@ -10,6 +10,7 @@
 #include "scenes/minigame_units.h"
 #include "scenes/qor106.h"
 #include "scenes/stalker_navigation.h"
+#include "scenes/time_left.h"
 
 namespace fr::chases {
 
@@ -278,7 +279,7 @@ TemplateRef EyesScene() {
     Object& bottom = kit::Sprite(canvas, "LidBottom", "chase_eyelids", {0, -180}, {kDesignWidth, 360});
     bottom.localScale = {1, -1, 1};
     top.Get<Image>()->raycastTarget = bottom.Get<Image>()->raycastTarget = false;
-    kit::Panel(canvas, "HintBand", {0, 0, 0, 0.55f}, {0, 300}, {kDesignWidth, 96}, 0);
+    kit::PromptBand(canvas, "HintBand", 0);
     Object& hint = kit::FixedLabel(canvas, minigame::kHint, "", {0, 300}, {1160, 84}, 34, kit::kAmber);
     // Anywhere on the screen opens them.
     Object& touch = e.Create("Touch", &canvas);
@@ -308,6 +309,9 @@ TemplateRef EyesScene() {
     auto& eyes = root.Add<controll173>();
     eyes.anim = anim.ref(&anim);
     eyes.timer = 250;  // five seconds to react
+    TimeLeft& left = kit::TimeBar(canvas, root, eyes.timer, eyes.timer);
+    left.countsDown = true;
+    left.decided = &eyes.opened;
     eyes.iText = RefOf<Text>(&hint);
     eyes.manager = bridge.ref(&bridge);
   });

@@ -13,6 +13,7 @@
 #include "scenes/rdc_controller.h"
 #include "scenes/screamer.h"
 #include "scenes/secure_minigame.h"
+#include "scenes/time_left.h"
 
 namespace fr::facility {
 
@@ -126,6 +127,8 @@ TemplateRef PowerRoom() {
     p.clickClip = kit::Sound("lever");
     p.openClip = kit::Sound("end_door");
     p.shockClip = kit::Sound("power_shock");
+    TimeLeft& left = kit::TimeBar(root, root, p.timer, Energy_controller::kTimeLimit);
+    left.decided = &p.isAccess;
     kit::Panel(root, "LeverBoard", {0.05f, 0.06f, 0.07f, 0.85f}, {-290, -20}, {560, 380}, 8);
     Ref<Energy_controller> self = p.ref(&p);
     for (int k = 0; k < 3; ++k) {

@@ -6,8 +6,10 @@
 
 #include "content/kit.h"
 #include "player/die_effects.h"
+#include "run/ambience.h"
 #include "run/game_manager.h"
 #include "run/load_menu.h"
+#include "run/show_trigger.h"
 #include "shop/ads_controller.h"
 
 namespace fr {
@@ -152,7 +154,63 @@ const kit::Texts kUnknownCause = {
     "Lost in the facility",  "Сгинул в комплексе",           "Zaginął w ośrodku",
     "消失在设施中",          "In der Anlage verschollen",    "Perdu dans le complexe",
     "Perso nella struttura", "Perdido en las instalaciones", "Perdido nas instalações"};
+const kit::Texts kMusic = {"Music",   "Музыка", "Muzyka", "音乐",  "Musik",
+                           "Musique", "Musica", "Música", "Música"};
 const kit::Texts kQuit = {"Quit", "Выйти", "Wyjdź", "退出", "Beenden", "Quitter", "Esci", "Salir", "Sair"};
+
+// The death itself, before the panel settles: a red flash, the figure
+// falling and fading away, the skull coming in. It plays each time the
+// screen comes on show (a revived run can die again), drawn over the panel
+// without taking a tap from it.
+void DeathAnimation(Object& canvas, Object& screen) {
+  constexpr Color kRed{0.9f, 0.05f, 0.04f, 1};
+  Object& figure = kit::Sprite(screen, "DeathFigure", "subject", {0, -20}, {120, 240});
+  figure.Get<Image>()->color = {1, 1, 1, 0};
+  figure.Get<Image>()->raycastTarget = false;
+  Object& flash =
+      kit::Panel(screen, "DeathFlash", {kRed.r, kRed.g, kRed.b, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
+  flash.Get<Image>()->raycastTarget = false;
+  auto clip = std::make_shared<Clip>();
+  clip->name = "Dying";
+  clip->length = 1.1f;
+  clip->tracks = {
+      kit::Fade("", {0.08f, 0.0f, 0.0f, 1}, 0.7f, 0.92f, 0.6f),
+      kit::Fade("DeathFlash", kRed, 0.85f, 0, 0.5f),
+      kit::Fade("DeathFigure", {1, 0.8f, 0.8f, 1}, 1, 0, 0.5f, 0.3f),
+      kit::Move("DeathFigure", {0, -20, 0}, {0, -160, 0}, 0.9f),
+      {"DeathFigure", Clip::Property::Scale, {{0, {1, 1, 1, 0}}, {0.9f, {1.1f, 0.35f, 1, 0}}}},
+      {"Skull",
+       Clip::Property::Scale,
+       {{0, {0, 0, 1, 0}}, {0.55f, {0, 0, 1, 0}}, {0.85f, {1.25f, 1.25f, 1, 0}}, {1.1f, {1, 1, 1, 0}}}},
+  };
+  auto ctl = std::make_shared<AC>();
+  ctl->params = {{AC::Param::Type::Trigger, "die", 0}};
+  ctl->states = {{"Settled", nullptr, 1}, {"Dying", clip, 1}};
+  ctl->transitions = {{"*", "Dying", {{"die", AC::Condition::Op::Trigger}}, -1}, {"Dying", "Settled", {}, 1}};
+  auto& anim = screen.Add<Animator>();
+  anim.controller = ctl;
+  auto& watch = canvas.Add<ShowTrigger>();
+  watch.watched = screen.ref();
+  watch.animator = anim.ref(&anim);
+  watch.trigger = "die";
+}
+
+// The pause panel's last row: the music and ambience volume, a slider
+// whose every move is stored and heard at once.
+void MusicVolumeRow(Object& panel, Ambience* ambience) {
+  if (!ambience) return;
+  Object& label = kit::Label(panel, "MusicLabel", kMusic, {-150, -255}, {170, 44}, 28, kit::kInk);
+  label.Get<Text>()->align = Align::Right;
+  Object& row = panel.engine().Create(death::kMusicVolume, &panel);
+  row.localPosition = {90, -255};
+  auto& slider = row.Add<Slider>();
+  slider.size = {250, 30};
+  slider.value = ambience->Volume();
+  Ref<Ambience> self = ambience->ref(ambience);
+  slider.onValueChanged = [self](float v) {
+    if (self) self->SetVolume(v);
+  };
+}
 
 }  // namespace
 
@@ -226,6 +284,8 @@ Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
     if (menu) menu->StartAnim();
   });
 
+  DeathAnimation(canvas, screen);
+
   die.manager = director;
   die.adsObj = offer.ref();
   die.ads = gm.ads;
@@ -238,7 +298,7 @@ Object& BuildPausePanel(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
   Object& panel =
       kit::Panel(canvas, death::kPause, {0.01f, 0.01f, 0.02f, 0.8f}, {0, 0}, {kDesignWidth, kDesignHeight});
   panel.Add<Button>();
-  kit::Sprite(panel, "Plate", "ui_panel", {0, 0}, {560, 460});
+  kit::Sprite(panel, "Plate", "ui_panel", {0, -35}, {560, 530});
   kit::Label(panel, "Title", kPaused, {0, 160}, {480, 70}, 48, kit::kAmber);
   Engine* engine = &e;
   Obj self = panel.ref();
@@ -253,6 +313,7 @@ Object& BuildPausePanel(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
     if (menu) menu->StartAnim();
   });
   kit::TextButton(panel, "Quit", kQuit, {0, -170}, {360, 90}, [engine] { engine->Quit(); });
+  MusicVolumeRow(panel, gm.gameObject().Get<Ambience>());
   // The back key opens and closes it; not over the death screen, which has
   // its own buttons.
   Ref<GameManager> director = gm.ref(&gm);

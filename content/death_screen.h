@@ -14,6 +14,8 @@ namespace death {
 inline constexpr const char* kScreen = "DeathUI";
 inline constexpr const char* kOffer = "RevivalOffer";
 inline constexpr const char* kPause = "PausePanel";
+// The pause panel's music and ambience volume slider.
+inline constexpr const char* kMusicVolume = "MusicVolume";
 }  // namespace death
 
 // The fade to the menu with its LoadMenu; made before the director, so that

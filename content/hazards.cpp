@@ -7,6 +7,7 @@
 #include "scenes/gas_controller.h"
 #include "scenes/qor012.h"
 #include "scenes/screamer.h"
+#include "scenes/time_left.h"
 
 namespace fr::facility {
 
@@ -122,6 +123,11 @@ TemplateRef Qor096() {
     c.end = kit::Sound("qor096_scream");
     c.anim = anim.ref(&anim);
     c.timer = 400;
+    // Keeping still: the bar runs out as the danger passes; it goes once
+    // the eyes are open.
+    TimeLeft& left = kit::TimeBar(root, root, c.timer, c.timer);
+    left.countsDown = true;
+    left.decided = &c.opened;
     c.GetManager = bridge.ref(&bridge);
     c.iText = RefOf<Text>(root.Find(kPrompt));
     Ref<controll096> self = c.ref(&c);

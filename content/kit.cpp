@@ -91,6 +91,12 @@ const SoundEntry kSounds[] = {
     {"menu_neutral", {0.1f, 520, 520, 0.0f, 0.003f, 0.07f, W::Sine, 0.45f}},
     {"menu_good", {0.3f, 520, 1040, 0.0f, 0.005f, 0.2f, W::Sine, 0.5f}},
     {"menu_kasa", {0.45f, 1800, 2400, 0.35f, 0.002f, 0.35f, W::Square, 0.3f}},
+    // Looped beds under the scenes: each swells in and out over its length,
+    // so the loop's seam falls where it is quietest.
+    {"bed_facility", {4.0f, 55, 55, 0.3f, 1.6f, 1.6f, W::Saw, 0.22f}},
+    {"bed_chase", {0.5f, 98, 70, 0.12f, 0.01f, 0.4f, W::Square, 0.3f}},
+    {"bed_hazard", {2.4f, 220, 233, 0.4f, 1.0f, 1.1f, W::Saw, 0.14f}},
+    {"bed_calm", {4.0f, 262, 262, 0.03f, 1.8f, 1.8f, W::Sine, 0.22f}},
 };
 
 }  // namespace
@@ -116,6 +122,17 @@ Object& Panel(Object& parent, const std::string& name, Color color, Vec2 at, Vec
   im.size = size;
   im.order = order;
   return o;
+}
+
+Object& PromptBand(Object& parent, const std::string& name, int order) {
+  // From just under the prompt's box to the top edge of the screen: the top
+  // strip above the box is part of the plate too.
+  constexpr float bottom = kPromptAt.y - 48, top = kDesignHeight / 2.f;
+  Object& band = Panel(parent, name, {0.04f, 0.05f, 0.06f, 1.0f}, {0, (bottom + top) / 2},
+                       {kDesignWidth, top - bottom}, order);
+  Panel(band, "Rule", {kAmber.r, kAmber.g, kAmber.b, 0.45f}, {0, bottom - (bottom + top) / 2 + 1},
+        {kDesignWidth, 2}, order);
+  return band;
 }
 
 Object& Sprite(Object& parent, const std::string& name, std::string_view art, Vec2 at, Vec2 size, int order) {

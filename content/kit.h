@@ -10,6 +10,10 @@
 
 #include "platform/engine.h"
 
+namespace fr {
+class TimeLeft;
+}
+
 namespace fr::kit {
 
 // A picture of content/art by file name; empty (a plain rectangle) if there
@@ -33,6 +37,19 @@ Object& Label(Object& parent, const std::string& name, const Texts& texts, Vec2 
               int fontSize, Color color = kInk);
 Object& FixedLabel(Object& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                    int fontSize, Color color = kInk);
+// The band across the top of a scene that its prompt sits on: a solid plate
+// (the art's ceiling pipes, lamps and gauges never show through the words)
+// edged with a thin rule so it reads as part of the screen, not of the room.
+// Returns the plate; the prompt's label is centred at kPromptAt, 84 high.
+inline constexpr Vec2 kPromptAt{0, 300};
+Object& PromptBand(Object& parent, const std::string& name, int order = 45);
+
+// A countdown bar just under the prompt band, reading `counter`, a tick
+// counter of a behaviour on `owner` that reaches `limit` when time is up
+// (the returned behaviour takes the flags that show or hide it).
+TimeLeft& TimeBar(Object& parent, Object& owner, const int& counter, int limit, Vec2 at = {0, 244},
+                  float width = 560, int order = 46);
+
 // A button plate with a label on it.
 Object& TextButton(Object& parent, const std::string& name, const Texts& texts, Vec2 at, Vec2 size,
                    std::function<void()> onClick);

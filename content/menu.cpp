@@ -2,6 +2,7 @@
 // its fade, the shop and settings buttons, and the exit prompt.
 #include "content/menu.h"
 
+#include "content/ambience.h"
 #include "content/kit.h"
 #include "lang/settings_controller.h"
 #include "run/menu_interfaces.h"
@@ -63,6 +64,8 @@ void BuildMenu(Engine& e) {
   e.Create("Camera").Add<Camera>();
   Object& ui = e.Create("MenuCanvas");
   ui.Add<Canvas>().order = 10;
+  // The calm bed of the menu.
+  BuildMenuAmbience(ui);
 
   // First of all: the settings screen's behaviour picks the language at the
   // very first launch before any label of the menu takes its text.

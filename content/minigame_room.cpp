@@ -102,7 +102,7 @@ Room Build(Object& root, std::string_view floor, Vec2 start, const kit::Texts& h
   Object& canvas = e.Create("MinigameCanvas", &root);
   canvas.Add<Canvas>().order = 5;
   r.canvas = &canvas;
-  kit::Panel(canvas, "HintBand", {0, 0, 0, 0.55f}, {0, 300}, {kDesignWidth, 96}, 0);
+  kit::PromptBand(canvas, "HintBand", 0);
   r.hint = hint.empty() ? &kit::FixedLabel(canvas, kHint, "", {0, 300}, {1160, 84}, 34)
                         : &kit::Label(canvas, kHint, hint, {0, 300}, {1160, 84}, 34);
   // Bottom right, between the inventory bar and the bag.

@@ -7,6 +7,7 @@
 #include "run/get_manager.h"
 #include "scenes/card_swipe.h"
 #include "scenes/code_door.h"
+#include "scenes/time_left.h"
 #include "scenes/wire_cut.h"
 
 namespace fr::puzzles {
@@ -114,6 +115,10 @@ TemplateRef CodeDoor() {
       anim.controller = KeyFlash();
       door.buttonInteractAnim[std::size_t(digit)] = anim.ref(&anim);
     }
+    // The typing time, once the last key has flashed, until "Granted".
+    TimeLeft& left = kit::TimeBar(root, root, door.wTimer, CodeDoor_Controller::kTypingTicks);
+    left.counting = &door.codeShowed;
+    left.decided = &door.codeWritten;
     Key(pad, kClear, "C", {-90, -180},
         [self] {
           if (self) self->Clear_Code();
@@ -143,6 +148,8 @@ TemplateRef CardReader() {
     card.max = 60;
     card.y = kit::Sound("card_accept");
     card.n = kit::Sound("card_refuse");
+    TimeLeft& left = kit::TimeBar(root, root, card.dieTimer, CardSwipe::kTimeLimit);
+    left.decided = &card.isEnd;
     Object& reader = root.engine().Create(kReader, &root);
     reader.localPosition = {40, -20};
     auto& slider = reader.Add<Slider>();
@@ -180,6 +187,8 @@ TemplateRef WireBox() {
     box.cutClip = kit::Sound("wire_cut");
     box.openClip = kit::Sound("door_unbolt");
     box.blockClip = kit::Sound("door_jam");
+    TimeLeft& left = kit::TimeBar(root, root, box.timer, Wire_cut::kTimeLimit);
+    left.decided = &box.isCuted;
     Object& text = kit::FixedLabel(root, "BoxText", "", {40, 214}, {700, 48}, 34, kit::kAmber);
     box.sceneText = RefOf<Text>(&text);
     Ref<Wire_cut> self = box.ref(&box);

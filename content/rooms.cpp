@@ -33,7 +33,7 @@ GetManager& Frame(Object& root, const std::string& background, const Texts& prom
   facility::Hat(subject, "classD", {120, 240});
   subject.tag = "Player";
   subject.Add<BoxCollider2D>(Vec2{80, 220}, true);
-  kit::Panel(root, "PromptBand", {0, 0, 0, 0.55f}, {0, 300}, {kDesignWidth, 96}, 45);
+  kit::PromptBand(root, "PromptBand");
   Object& label = kit::FixedLabel(root, "Prompt", prompt[0], {0, 300}, {1160, 84}, 34, kit::kInk);
   auto& bridge = root.Add<GetManager>();
   bridge.iTextBool = true;

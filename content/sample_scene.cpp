@@ -4,7 +4,9 @@
 #include "content/sample_scene.h"
 
 #include "content/endings.h"
+#include "content/first_hints.h"
 #include "content/ads_config.h"
+#include "content/ambience.h"
 #include "content/death_screen.h"
 #include "content/hud.h"
 #include "content/kit.h"
@@ -95,6 +97,8 @@ void BuildSampleScene(Engine& e) {
   story_line::Fill(story);
   auto& ads = gmo.Add<Ads_controller>();
   auto& gm = gmo.Add<GameManager>();
+  // The music and ambience, following the scene on show.
+  BuildAmbience(gmo, gm);
 
   Object& ui = e.Create("UI");
   ui.Add<Canvas>().order = 10;
@@ -105,6 +109,8 @@ void BuildSampleScene(Engine& e) {
   auto& inventory = inv.Add<inventoryController>();
   inventoryPanel.SetParent(&ui);
   BuildInventoryHud(ui, inventoryPanel, inventory, stats, gm);
+  // The first-run hints on the gift frame, the slots, the bag and the bin.
+  BuildFirstHints(e, inventory);
 
   Object& top = e.Create("TransitionCanvas");
   top.Add<Canvas>().order = 20;

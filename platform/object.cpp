@@ -133,6 +133,11 @@ void RecordingAudio::Play(const ClipRef& clip, float volume) {
   ++it->second;
 }
 
+void RecordingAudio::Loop(const ClipRef& clip, float volume) {
+  loop = clip ? clip->name : "";
+  loopVolume = clip ? volume : 0;
+}
+
 std::size_t RecordingAudio::Count(std::string_view clip) const {
   auto it = counts_.find(clip);
   return it == counts_.end() ? 0 : it->second;

@@ -25,6 +25,11 @@ inline constexpr const char* kRdc = "rdc";
 inline constexpr const char* kAlphaAccess = "alphaAccess";
 inline constexpr const char* kAlpha = "alpha";
 inline constexpr const char* kAlphaLaunched = "alphaLaunched";
+// The first-run hints already shown, one bit per hint (run/first_hints.h).
+inline constexpr const char* kHintsSeen = "hintsSeen";
+
+// Floats: the music and ambience volume, 0..1 (absent: the default).
+inline constexpr const char* kMusicVolume = "musicVolume";
 
 // Floats: the player's condition at the checkpoint.
 inline constexpr const char* kBloodStatus = "BloodStatus";

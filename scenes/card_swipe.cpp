@@ -7,7 +7,6 @@ namespace {
 constexpr float kSwipeFar = 0.8f;    // the card must pass beyond this
 constexpr int kRefusalQuiet = 50;    // ticks between two refusal sounds
 constexpr int kAcceptedTicks = 150;  // the door opens, then the scene ends
-constexpr int kTimeLimit = 700;
 
 }  // namespace
 

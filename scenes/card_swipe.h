@@ -12,6 +12,8 @@ class CardSwipe : public Behaviour {
   // A valid swipe lasts strictly between these, in fixed ticks (content).
   int min = 0;
   int max = 0;
+  // Fixed ticks to swipe before the door gives up on the player.
+  static constexpr int kTimeLimit = 700;
   int timer = 0;
   int dieTimer = 0;
   int sTimer = 0;

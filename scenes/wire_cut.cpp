@@ -18,7 +18,6 @@ const TextSet kOpen = {
 };
 
 constexpr int kAfterCutTicks = 150;
-constexpr int kTimeLimit = 600;
 
 }  // namespace
 

@@ -13,6 +13,8 @@ class Wire_cut : public Behaviour {
  public:
   // The wire that opens the door.
   static constexpr int kOpeningWire = 2;
+  // Fixed ticks to choose a wire.
+  static constexpr int kTimeLimit = 600;
 
   std::array<Obj, 3> wires{};
   std::array<Obj, 3> cutedWires{};

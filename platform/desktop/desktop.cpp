@@ -147,9 +147,14 @@ struct Mixer {
   int (*GroupOldest)(int) = nullptr;
   int (*Volume)(int, int) = nullptr;
   int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+  int (*GroupChannels)(int, int, int) = nullptr;
 };
 
 namespace {
+
+// The sounds' channels and their group; the bed plays on the channel after.
+constexpr int kShotChannels = 16;
+constexpr int kShots = 0;
 
 template <class F>
 bool Bind(void* library, const char* name, F& out) {
@@ -170,7 +175,8 @@ const Mixer* LoadMixer() {
            Bind(library, "Mix_FreeChunk", mixer.FreeChunk) &&
            Bind(library, "Mix_GroupAvailable", mixer.GroupAvailable) &&
            Bind(library, "Mix_GroupOldest", mixer.GroupOldest) && Bind(library, "Mix_Volume", mixer.Volume) &&
-           Bind(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed);
+           Bind(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
+           Bind(library, "Mix_GroupChannels", mixer.GroupChannels);
   }();
   return loaded ? &mixer : nullptr;
 }
@@ -217,7 +223,10 @@ void MixerAudio::OpenDevice() {
     return;
   }
   mixer_->QuerySpec(&frequency_, &format_, &channels_);
-  mixer_->AllocateChannels(16);
+  // The sounds share the first channels; the last one is the bed's alone,
+  // so a burst of sounds never cuts the music.
+  mixer_->AllocateChannels(kShotChannels + 1);
+  mixer_->GroupChannels(0, kShotChannels - 1, kShots);
   open_ = true;
 }
 
@@ -267,19 +276,41 @@ void MixerAudio::Play(const ClipRef& clip, float volume) {
     silent.Play(clip, volume);
     return;
   }
-  auto it = chunks_.find(clip->id);
-  if (it == chunks_.end()) it = chunks_.emplace(clip->id, Convert(*clip)).first;
-  if (!it->second) return;
-  int channel = mixer_->GroupAvailable(-1);
+  Mix_Chunk* chunk = ChunkOf(clip);
+  if (!chunk) return;
+  int channel = mixer_->GroupAvailable(kShots);
   if (channel < 0) {
     // All channels busy: the oldest sound makes way for the new one.
-    channel = mixer_->GroupOldest(-1);
+    channel = mixer_->GroupOldest(kShots);
     if (channel < 0) return;
     mixer_->HaltChannel(channel);
   }
   const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
   mixer_->Volume(channel, int(std::lround(v * MIX_MAX_VOLUME)));
-  mixer_->PlayChannelTimed(channel, it->second, 0, -1);
+  mixer_->PlayChannelTimed(channel, chunk, 0, -1);
+}
+
+Mix_Chunk* MixerAudio::ChunkOf(const ClipRef& clip) {
+  auto it = chunks_.find(clip->id);
+  if (it == chunks_.end()) it = chunks_.emplace(clip->id, Convert(*clip)).first;
+  return it->second;
+}
+
+void MixerAudio::Loop(const ClipRef& clip, float volume) {
+  if (!open_) {
+    silent.Loop(clip, volume);
+    return;
+  }
+  const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+  mixer_->Volume(kShotChannels, int(std::lround(v * MIX_MAX_VOLUME)));
+  const std::uint64_t id = clip && !clip->samples.empty() ? clip->id : 0;
+  if (id == loopId_) return;
+  mixer_->HaltChannel(kShotChannels);
+  loopId_ = 0;
+  Mix_Chunk* chunk = id ? ChunkOf(clip) : nullptr;
+  if (!chunk) return;
+  mixer_->PlayChannelTimed(kShotChannels, chunk, -1, -1);
+  loopId_ = id;
 }
 
 std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log, bool openNow) {

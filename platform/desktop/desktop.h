@@ -103,6 +103,7 @@ class MixerAudio : public AudioOut {
   MixerAudio& operator=(const MixerAudio&) = delete;
 
   void Play(const ClipRef& clip, float volume) override;
+  void Loop(const ClipRef& clip, float volume) override;
   bool open() const { return open_; }
   std::size_t clipsConverted() const { return chunks_.size(); }
 
@@ -110,6 +111,8 @@ class MixerAudio : public AudioOut {
 
  private:
   Mix_Chunk* Convert(const SoundClip& clip);
+  Mix_Chunk* ChunkOf(const ClipRef& clip);
+  std::uint64_t loopId_ = 0;  // the bed's clip on its channel, 0 for none
   LogFn log_;
   const Mixer* mixer_ = nullptr;
   bool tried_ = false;
