@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "bot/bot.h"
 #include "content/levels.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/desktop/desktop.h"
@@ -29,6 +30,8 @@ constexpr const char* kUsage =
     "  --headless         no window and no sound; steps --frames frames and exits\n"
     "  --frames N         frames to step headless or before a screenshot (default 1)\n"
     "  --screenshot FILE  step the frames headless, draw one frame into FILE (PNG), exit\n"
+    "  --bot RUNS         headless: a bot plays RUNS whole runs (run i with seed N+i) and\n"
+    "                     prints each run and a summary\n"
     "  --help             this text\n";
 
 struct Options {
@@ -36,6 +39,7 @@ struct Options {
   unsigned long long seed = 0;
   bool seeded = false, headless = false;
   long frames = 1;
+  long botRuns = -1;  // a bot plays this many runs when set
 };
 
 int Fail(const std::string& line, int code = 1) {
@@ -69,6 +73,11 @@ int Parse(int argc, char** argv, Options& o) {
     } else if (a == "--data-dir" || a == "--level" || a == "--language" || a == "--screenshot") {
       if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
       (a == "--data-dir" ? o.dataDir : a == "--level" ? o.level : a == "--language" ? o.language : o.screenshot) = v;
+    } else if (a == "--bot") {
+      unsigned long long n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n == 0 || n > 1000000ULL)
+        return Fail("--bot needs a number of runs from 1 to 1000000 (see --help)", 2);
+      o.botRuns = long(n);
     } else if (a == "--seed" || a == "--frames") {
       unsigned long long n = 0;
       if (!value(v) || !ParseNumber(v, n)) return Fail(a + " needs a whole number (see --help)", 2);
@@ -116,6 +125,9 @@ std::string DefaultDataDir() {
 int main(int argc, char** argv) {
   Options o;
   if (int code = Parse(argc, argv, o); code >= 0) return code;
+  // The bot plays headless and keeps every run's save in memory: it never
+  // touches a player's. Without --seed, the series starts at seed 1.
+  if (o.botRuns > 0) return fr::bot::RunBot(o.botRuns, o.seeded ? o.seed : 1, stdout, stderr);
   if (!o.screenshot.empty()) o.headless = true;
   // A headless run (a screenshot, a bot) plays on a save of its own: it
   // never touches the player's progress unless given a folder.
