@@ -53,7 +53,7 @@ std::string EntryLevel(const Engine&) {
 
 std::uint64_t RunSeed(std::uint64_t seed, long index) { return seed + std::uint64_t(index); }
 
-RunReport PlayRun(std::uint64_t seed) {
+RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks) {
   RunReport report;
   report.seed = seed;
   Services services = MakeHeadlessServices(seed);
@@ -64,6 +64,7 @@ RunReport PlayRun(std::uint64_t seed) {
     report.outcome = "stuck: " + EntryLevel(engine);
     return report;
   }
+  if (hooks.setup) hooks.setup(engine);
   const int coinsBefore = engine.prefs().GetInt(keys::kCoins);
   Player player(engine, seed);
 
@@ -116,6 +117,7 @@ RunReport PlayRun(std::uint64_t seed) {
     engine.StepFrame();
   }
   report.coins = engine.prefs().GetInt(keys::kCoins) - coinsBefore;
+  if (hooks.after) hooks.after(engine, report);
   return report;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,15 @@ struct RunReport {
 // level's start scene; a menu in front of it needs its own steps here.
 std::string EntryLevel(const Engine& engine);
 
+// What a test may do around a run: arrange the level before the bot's
+// first move, and look at the store and the screen after its outcome.
+struct RunHooks {
+  std::function<void(Engine&)> setup;
+  std::function<void(Engine&, const RunReport&)> after;
+};
+
 // Plays one run from a fresh in-memory store.
-RunReport PlayRun(std::uint64_t seed);
+RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks = {});
 
 // The seed of run `index` (0-based) of a series started with `seed`.
 std::uint64_t RunSeed(std::uint64_t seed, long index);

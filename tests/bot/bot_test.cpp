@@ -1,1 +1,109 @@
+// The bot plays whole runs of the game level headless: the same seed plays
+// the same run, a run that reaches the story's end finishes it and is paid
+// as the store says, an affliction that runs out is named as the cause, and
+// a scene that never ends is reported instead of played for ever.
+#include "bot/bot.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/endings.h"
+#include "player/player_stats.h"
+#include "run/game_manager.h"
+#include "run/keys.h"
+#include "run/story_manager.h"
+
+namespace fr::bot {
+namespace {
+
+StoryManager& Story(Engine& e) { return *e.Find("GameManager")->Get<StoryManager>(); }
+PlayerStats& Stats(Engine& e) { return *e.Find("PlayerStatus")->Get<PlayerStats>(); }
+
+TEST(Bot, TheSameSeedPlaysTheSameRunAndOtherSeedsOthers) {
+  const std::string a = FormatRun(0, PlayRun(11));
+  EXPECT_EQ(a, FormatRun(0, PlayRun(11)));
+  bool differs = false;
+  for (std::uint64_t seed = 12; seed < 16 && !differs; ++seed) differs = FormatRun(0, PlayRun(seed)) != a;
+  EXPECT_TRUE(differs);
+  // Every run starts in the start scene and ends with an outcome.
+  const RunReport r = PlayRun(11);
+  ASSERT_FALSE(r.scenes.empty());
+  EXPECT_EQ(r.scenes.front(), "StartScene");
+  EXPECT_GT(r.ticks, 0u);
+  EXPECT_TRUE(r.outcome.rfind("died: ", 0) == 0 || r.outcome.rfind("ending: ", 0) == 0) << r.outcome;
+}
+
+// Runs whose story stands at its last step: the next story scene is the
+// warhead room or an ending, which the bot plays to its end.
+TEST(Bot, RunsAtTheStorysEndReachEndingsAndThePrintedOutcomeIsWhatTheStoreHolds) {
+  int endings = 0;
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    RunHooks hooks;
+    hooks.setup = [](Engine& e) { Story(e).Story1Status = 3; };
+    hooks.after = [&endings](Engine& e, const RunReport& r) {
+      Prefs& p = e.prefs();
+      EXPECT_EQ(r.coins, p.GetInt(keys::kCoins));
+      if (r.outcome.rfind("ending: ", 0) != 0) return;
+      ++endings;
+      // The ending screen shows what was credited: the tally and 40 more.
+      Obj screen = e.Find(endings::kEndingUI);
+      ASSERT_TRUE(screen);
+      EXPECT_EQ(screen->Find("Reward")->Get<Text>()->text, std::to_string(r.coins));
+      EXPECT_GE(r.coins, 40);
+      EXPECT_EQ(p.GetInt(keys::kGetedCoins), 0);
+      EXPECT_EQ(p.GetInt(keys::kGameStarted), keys::kNoRun);
+      // The outcome names the ending on show.
+      const GameManager& gm = *e.Find("GameManager")->Get<GameManager>();
+      ASSERT_TRUE(gm.CurrentSceneObject);
+      const std::string scene = gm.CurrentSceneObject->name;
+      const std::string want = scene == "DoorEnding"                ? "ending: door"
+                               : scene.rfind("GateAEnding", 0) == 0 ? "ending: gate A " + scene.substr(11)
+                               : Story(e).alpha == 1                ? "ending: gate B armed"
+                                                                    : "ending: gate B disarmed";
+      EXPECT_EQ(r.outcome, want);
+    };
+    const RunReport r = PlayRun(seed, hooks);
+    EXPECT_EQ(r.outcome.rfind("stuck: ", 0), std::string::npos) << r.outcome;
+  }
+  EXPECT_GE(endings, 3);
+}
+
+TEST(Bot, AnAfflictionThatRunsOutIsTheCause) {
+  struct Case {
+    const char* cause;
+    void (*give)(PlayerStats&);
+  };
+  const Case cases[] = {
+      {"bleeding", [](PlayerStats& s) { s.BloodStatus = 0, s.MaxBlood = 1; }},
+      {"illness", [](PlayerStats& s) { s.ColdStatus = 0, s.MaxCold = 1; }},
+      {"radiation", [](PlayerStats& s) { s.NuclearStatus = 0, s.MaxNuclear = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cause);
+    RunHooks hooks;
+    hooks.setup = [&c](Engine& e) { c.give(Stats(e)); };
+    const RunReport r = PlayRun(5, hooks);
+    EXPECT_EQ(r.outcome, std::string("died: ") + c.cause);
+    // The start scene ended, and with it the player.
+    EXPECT_EQ(r.scenes, std::vector<std::string>{"StartScene"});
+  }
+}
+
+TEST(Bot, ASceneThatNeverEndsIsReportedAsStuck) {
+  RunHooks hooks;
+  // Every room the director can pick after the start scene is one where
+  // nothing happens and nothing ends it.
+  hooks.setup = [](Engine& e) {
+    GameManager& gm = *e.Find("GameManager")->Get<GameManager>();
+    for (auto* pool : {&gm.ScenePrefab1, &gm.ScenePrefab2})
+      for (TemplateRef& t : *pool) t = MakeTemplate("EmptyRoom", [](Object&) {});
+  };
+  const RunReport r = PlayRun(5, hooks);
+  EXPECT_EQ(r.outcome, "stuck: EmptyRoom");
+  EXPECT_EQ(r.scenes.back(), "EmptyRoom");
+}
+
+}  // namespace
+}  // namespace fr::bot
