@@ -75,8 +75,15 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks) {
     Obj d = engine.Find("GameManager");
     GameManager* gm = d ? d->Get<GameManager>() : nullptr;
     if (!gm) {
-      report.outcome = "stuck: " + lastName;
-      break;
+      // Not in the game level yet: on the menu, the way into a game.
+      if (++still > kStuckFrames) {
+        report.outcome = "stuck: " + engine.levelName();
+        report.ticks = engine.fixedTickCount();
+        break;
+      }
+      player.StartFromMenu();
+      engine.StepFrame();
+      continue;
     }
     if (GameManager::isEnding) {
       report.outcome =

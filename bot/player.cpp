@@ -301,6 +301,15 @@ void Player::Play(Object& scene) {
   }
 }
 
+void Player::StartFromMenu() {
+  // The names a menu's start button goes by.
+  for (const char* name : {"PlayButton", "Play", "StartButton", "StartGame"})
+    if (Obj button = engine.Find(name)) {
+      TapOn(*button);
+      return;
+    }
+}
+
 void Player::LookAfterYourself() {
   Claim();
   Treat();

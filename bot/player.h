@@ -44,6 +44,10 @@ class Player {
   // treated with a remedy from the slots.
   void LookAfterYourself();
 
+  // On a level without the director (the menu): presses the button that
+  // starts a game, when it shows one.
+  void StartFromMenu();
+
   // Scenes where a trip to the bag would cost the player the room.
   static bool Timed(const std::string& name);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/endings.h"
+#include "items/inventory_controller.h"
 #include "player/player_stats.h"
 #include "run/game_manager.h"
 #include "run/keys.h"
@@ -88,6 +89,35 @@ TEST(Bot, AnAfflictionThatRunsOutIsTheCause) {
     EXPECT_EQ(r.outcome, std::string("died: ") + c.cause);
     // The start scene ended, and with it the player.
     EXPECT_EQ(r.scenes, std::vector<std::string>{"StartScene"});
+  }
+}
+
+// A find in the gift frame is claimed into a slot and, being a remedy for
+// what ails the player, used from there with the Use button.
+TEST(Bot, ClaimsARemedyFromTheGiftFrameAndUsesItBeforeTheAfflictionRunsOut) {
+  struct Case {
+    int remedy;
+    bool ill;
+  };
+  for (const Case c : {Case{items::kMedkit, false}, Case{items::kBandage, false}, Case{items::kMedicalKit, true}}) {
+    SCOPED_TRACE(c.remedy);
+    RunHooks hooks;
+    hooks.setup = [c](Engine& e) {
+      PlayerStats& st = Stats(e);
+      (c.ill ? st.ColdStatus : st.BloodStatus) = 0;
+      (c.ill ? st.MaxCold : st.MaxBlood) = 1;
+      e.Find("InventoryObj")->Get<inventoryController>()->GiveItem(c.remedy);
+    };
+    bool usedUp = false;
+    hooks.after = [&usedUp, c](Engine& e, const RunReport&) {
+      const inventoryController& inv = *e.Find("InventoryObj")->Get<inventoryController>();
+      usedUp = true;
+      for (int i = 0; i < items::kEntries; ++i) usedUp = usedUp && inv.ItemIn(i) != c.remedy;
+    };
+    const RunReport r = PlayRun(5, hooks);
+    EXPECT_TRUE(usedUp);
+    // Untreated, the affliction would have killed at the start scene's end.
+    EXPECT_GT(r.scenes.size(), 1u) << r.outcome;
   }
 }
 
