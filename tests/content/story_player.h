@@ -81,6 +81,7 @@ inline bool PlayScene(const Game& g, const Choices& c = {}) {
     Object& walk = *s.Find(gates::kWalk);
     const float arc = s.Find(gates::kStrike)->position().x;
     // Walk, but stand still from the crackle until the discharge is over.
+    const Ref<TeslaGateScene> alive = gate.ref(&gate);
     for (int i = 0; i < 60 * 30 && g.scene() == &s; ++i) {
       const float x = gate.PlayerTransform->position().x;
       const bool near = x > arc - 150 && x < arc + 80;
@@ -95,7 +96,8 @@ inline bool PlayScene(const Game& g, const Choices& c = {}) {
         g.Frames(1);
       }
     }
-    if (gate.isWalk) g.engine->PointerUp({0, 0});
+    // The gate may be gone with its scene by now.
+    if (alive && gate.isWalk) g.engine->PointerUp({0, 0});
     return true;
   }
   // Scenes that run by themselves.
