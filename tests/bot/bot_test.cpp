@@ -99,7 +99,8 @@ TEST(Bot, ClaimsARemedyFromTheGiftFrameAndUsesItBeforeTheAfflictionRunsOut) {
     int remedy;
     bool ill;
   };
-  for (const Case c : {Case{items::kMedkit, false}, Case{items::kBandage, false}, Case{items::kMedicalKit, true}}) {
+  for (const Case c :
+       {Case{items::kMedkit, false}, Case{items::kBandage, false}, Case{items::kMedicalKit, true}}) {
     SCOPED_TRACE(c.remedy);
     RunHooks hooks;
     hooks.setup = [c](Engine& e) {
