@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/endings.h"
+#include "content/rooms.h"
 #include "items/inventory_controller.h"
 #include "player/player_stats.h"
 #include "run/game_manager.h"
@@ -119,6 +120,62 @@ TEST(Bot, ClaimsARemedyFromTheGiftFrameAndUsesItBeforeTheAfflictionRunsOut) {
     EXPECT_TRUE(usedUp);
     // Untreated, the affliction would have killed at the start scene's end.
     EXPECT_GT(r.scenes.size(), 1u) << r.outcome;
+  }
+}
+
+// Every room the director can pick after the start scene is one the bot has
+// no entry for.
+void FillPools(Engine& e, const rooms::InteractRoom& room) {
+  GameManager& gm = *e.Find("GameManager")->Get<GameManager>();
+  for (auto* pool : {&gm.ScenePrefab1, &gm.ScenePrefab2})
+    for (TemplateRef& t : *pool) t = rooms::Interact(room);  // each one its own template
+}
+
+// Rooms the bot does not know: it taps the thing on show, or drops a
+// carried item that fits it; finds go into the slots.
+TEST(Bot, InARoomItDoesNotKnowTheBotTapsTheThingOnShowOrDropsTheItemThatFits) {
+  constexpr int kFound = 13;
+  rooms::InteractRoom locker;
+  locker.name = "Locker";
+  locker.background = "bg_lab";
+  locker.closedArt = "door_closed";
+  locker.openArt = "door_open";
+  locker.at = {250, -110};
+  locker.size = {220, 340};
+  locker.prompt = {"Open it."};
+  locker.gift = kFound;
+  rooms::InteractRoom lockbox = locker;
+  lockbox.name = "Lockbox";
+  lockbox.gift = 0;
+  lockbox.needs = {kFound};
+  struct Case {
+    rooms::InteractRoom room;
+    bool carried;  // the item that fits waits in the gift frame
+    int rooms;     // scene ends the bleeding allows after the start scene
+    int found;     // finds left in the slots
+  };
+  for (const Case& c : {Case{locker, false, 3, 3}, Case{lockbox, true, 1, 0}}) {
+    SCOPED_TRACE(c.room.name);
+    RunHooks hooks;
+    hooks.setup = [&c](Engine& e) {
+      FillPools(e, c.room);
+      Stats(e).BloodStatus = 0;
+      Stats(e).MaxBlood = float(c.rooms + 1);
+      if (c.carried) e.Find("InventoryObj")->Get<inventoryController>()->GiveItem(kFound);
+    };
+    int found = -1;
+    hooks.after = [&found](Engine& e, const RunReport&) {
+      const inventoryController& inv = *e.Find("InventoryObj")->Get<inventoryController>();
+      found = 0;
+      for (int i = 0; i < items::kEntries; ++i) found += inv.ItemIn(i) == kFound ? 1 : 0;
+    };
+    const RunReport r = PlayRun(9, hooks);
+    // Each room ended by the bot's hand: a room left alone never ends.
+    EXPECT_EQ(r.outcome, "died: bleeding");
+    std::vector<std::string> want = {"StartScene"};
+    want.insert(want.end(), std::size_t(c.rooms), c.room.name);
+    EXPECT_EQ(r.scenes, want);
+    EXPECT_EQ(found, c.found);
   }
 }
 
