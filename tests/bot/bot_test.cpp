@@ -40,15 +40,22 @@ TEST(Bot, TheSameSeedPlaysTheSameRunAndOtherSeedsOthers) {
 // warhead room or an ending, which the bot plays to its end.
 TEST(Bot, RunsAtTheStorysEndReachEndingsAndThePrintedOutcomeIsWhatTheStoreHolds) {
   int endings = 0;
+  bool gateB = false;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
     RunHooks hooks;
-    hooks.setup = [](Engine& e) { Story(e).Story1Status = 3; };
-    hooks.after = [&endings](Engine& e, const RunReport& r) {
+    // A level 5 card waits in the gift frame: it opens gate B or the
+    // warhead's lock.
+    hooks.setup = [](Engine& e) {
+      Story(e).Story1Status = 3;
+      e.Find("InventoryObj")->Get<inventoryController>()->GiveItem(5);
+    };
+    hooks.after = [&endings, &gateB](Engine& e, const RunReport& r) {
       Prefs& p = e.prefs();
       EXPECT_EQ(r.coins, p.GetInt(keys::kCoins));
       if (r.outcome.rfind("ending: ", 0) != 0) return;
       ++endings;
+      gateB = gateB || r.outcome.rfind("ending: gate B", 0) == 0;
       // The ending screen shows what was credited: the tally and 40 more.
       Obj screen = e.Find(endings::kEndingUI);
       ASSERT_TRUE(screen);
@@ -70,6 +77,7 @@ TEST(Bot, RunsAtTheStorysEndReachEndingsAndThePrintedOutcomeIsWhatTheStoreHolds)
     EXPECT_EQ(r.outcome.rfind("stuck: ", 0), std::string::npos) << r.outcome;
   }
   EXPECT_GE(endings, 3);
+  EXPECT_TRUE(gateB);
 }
 
 TEST(Bot, AnAfflictionThatRunsOutIsTheCause) {
