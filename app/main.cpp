@@ -127,7 +127,9 @@ int main(int argc, char** argv) {
   if (int code = Parse(argc, argv, o); code >= 0) return code;
   // The bot plays headless and keeps every run's save in memory: it never
   // touches a player's. Without --seed, the series starts at seed 1.
-  if (o.botRuns > 0) return fr::bot::RunBot(o.botRuns, o.seeded ? o.seed : 1, stdout, stderr);
+  if (o.botRuns > 0)
+    return fr::bot::RunBot(o.botRuns, o.seeded ? o.seed : 1, stdout, stderr,
+                           o.language.empty() ? "English" : o.language);
   if (!o.screenshot.empty()) o.headless = true;
   // A headless run (a screenshot, a bot) plays on a save of its own: it
   // never touches the player's progress unless given a folder.

@@ -53,10 +53,10 @@ std::string EntryLevel(const Engine&) {
 
 std::uint64_t RunSeed(std::uint64_t seed, long index) { return seed + std::uint64_t(index); }
 
-RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks) {
+RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& language) {
   RunReport report;
   report.seed = seed;
-  Services services = MakeHeadlessServices(seed);
+  Services services = MakeHeadlessServices(seed, language);
   services.physics = MakeBox2DPhysics();
   Engine engine(std::move(services));
   RegisterLevels(engine);
@@ -156,6 +156,11 @@ std::string FormatSummary(const std::vector<RunReport>& runs) {
     padded.resize(std::max<std::size_t>(padded.size(), 32), ' ');
     o << "  " << padded << ' ' << count << '\n';
   }
+  std::string missing;
+  for (const char* ending : {"ending: door", "ending: gate A 0", "ending: gate A 1", "ending: gate A 2",
+                             "ending: gate B armed", "ending: gate B disarmed"})
+    if (!outcomes.count(ending)) missing += std::string(missing.empty() ? "" : ", ") + (ending + 8);
+  if (!missing.empty()) o << "  endings not reached: " << missing << '\n';
   o.setf(std::ios::fixed);
   o.precision(1);
   o << "  mean length: " << scenes / n << " scenes, " << ticks / n << " ticks\n";
@@ -163,11 +168,11 @@ std::string FormatSummary(const std::vector<RunReport>& runs) {
   return o.str();
 }
 
-int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress) {
+int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress, const std::string& language) {
   std::vector<RunReport> reports;
   int stuck = 0;
   for (long i = 0; i < runs; ++i) {
-    reports.push_back(PlayRun(RunSeed(seed, i)));
+    reports.push_back(PlayRun(RunSeed(seed, i), {}, language));
     const RunReport& r = reports.back();
     if (r.outcome.rfind("stuck: ", 0) == 0) ++stuck;
     std::fputs(FormatRun(i, r).c_str(), out);

@@ -34,19 +34,22 @@ struct RunHooks {
   std::function<void(Engine&, const RunReport&)> after;
 };
 
-// Plays one run from a fresh in-memory store.
-RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks = {});
+// Plays one run from a fresh in-memory store, on a device set to
+// `language` (a name such as "English", "Chinese").
+RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks = {}, const std::string& language = "English");
 
 // The seed of run `index` (0-based) of a series started with `seed`.
 std::uint64_t RunSeed(std::uint64_t seed, long index);
 
 // One run as printed: a line of figures and a line of scenes.
 std::string FormatRun(long index, const RunReport& run);
-// The series' outcomes with their counts, the mean length and the coins.
+// The series' outcomes with their counts, the endings none of its runs
+// reached, the mean length and the coins.
 std::string FormatSummary(const std::vector<RunReport>& runs);
 
 // Plays `runs` runs, prints each on `out` and the summary at the end; a
 // progress line goes to `progress` (may be null). Returns the exit code.
-int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress);
+int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress,
+           const std::string& language = "English");
 
 }  // namespace fr::bot
