@@ -1,6 +1,6 @@
 // The bot plays whole runs of the game level headless: the same seed plays
 // the same run, a run that reaches the story's end finishes it and is paid
-// as the store says, an affliction that runs out is named as the cause, and
+// as the store says, what killed the player is named as the cause, and
 // a scene that never ends is reported instead of played for ever.
 #include "bot/bot.h"
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/endings.h"
+#include "content/facility_scenes.h"
 #include "content/rooms.h"
 #include "items/inventory_controller.h"
 #include "player/player_stats.h"
@@ -80,24 +81,34 @@ TEST(Bot, RunsAtTheStorysEndReachEndingsAndThePrintedOutcomeIsWhatTheStoreHolds)
   EXPECT_TRUE(gateB);
 }
 
-TEST(Bot, AnAfflictionThatRunsOutIsTheCause) {
+TEST(Bot, TheCauseOfDeathIsTheAfflictionThatRanOutOrTheSceneThatKilled) {
   struct Case {
     const char* cause;
-    void (*give)(PlayerStats&);
+    void (*give)(Engine&);
+    std::vector<std::string> scenes;
   };
   const Case cases[] = {
-      {"bleeding", [](PlayerStats& s) { s.BloodStatus = 0, s.MaxBlood = 1; }},
-      {"illness", [](PlayerStats& s) { s.ColdStatus = 0, s.MaxCold = 1; }},
-      {"radiation", [](PlayerStats& s) { s.NuclearStatus = 0, s.MaxNuclear = 1; }},
+      // The start scene ends, and with it the player.
+      {"bleeding", [](Engine& e) { Stats(e).BloodStatus = 0, Stats(e).MaxBlood = 1; }, {"StartScene"}},
+      {"illness", [](Engine& e) { Stats(e).ColdStatus = 0, Stats(e).MaxCold = 1; }, {"StartScene"}},
+      {"radiation", [](Engine& e) { Stats(e).NuclearStatus = 0, Stats(e).MaxNuclear = 1; }, {"StartScene"}},
+      // Ill already, the player does not survive the scare of a screamer.
+      {"Screamer",
+       [](Engine& e) {
+         Stats(e).ColdStatus = 0, Stats(e).MaxCold = 50;
+         GameManager& gm = *e.Find("GameManager")->Get<GameManager>();
+         for (auto* pool : {&gm.ScenePrefab1, &gm.ScenePrefab2})
+           for (TemplateRef& t : *pool) t = facility::Screamer();
+       },
+       {"StartScene", "Screamer"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cause);
     RunHooks hooks;
-    hooks.setup = [&c](Engine& e) { c.give(Stats(e)); };
+    hooks.setup = c.give;
     const RunReport r = PlayRun(5, hooks);
     EXPECT_EQ(r.outcome, std::string("died: ") + c.cause);
-    // The start scene ended, and with it the player.
-    EXPECT_EQ(r.scenes, std::vector<std::string>{"StartScene"});
+    EXPECT_EQ(r.scenes, c.scenes);
   }
 }
 
