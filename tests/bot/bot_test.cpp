@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/endings.h"
@@ -35,6 +36,29 @@ TEST(Bot, TheSameSeedPlaysTheSameRunAndOtherSeedsOthers) {
   EXPECT_EQ(r.scenes.front(), "StartScene");
   EXPECT_GT(r.ticks, 0u);
   EXPECT_TRUE(r.outcome.rfind("died: ", 0) == 0 || r.outcome.rfind("ending: ", 0) == 0) << r.outcome;
+}
+
+// From a fresh store, an ending is rare for a careful player while remedies
+// and keycards are scarce; these seeds reach one (a long series of
+// `--bot` runs finds others when the content changes).
+TEST(Bot, AFreshRunPlayedThroughTheStoryReachesAnEndingAndIsPaidForIt) {
+  int endings = 0;
+  for (std::uint64_t seed : {2879, 2887, 3851}) {
+    SCOPED_TRACE(seed);
+    RunHooks hooks;
+    hooks.after = [&endings](Engine& e, const RunReport& r) {
+      if (r.outcome.rfind("ending: ", 0) != 0) return;
+      ++endings;
+      Prefs& p = e.prefs();
+      EXPECT_EQ(r.coins, p.GetInt(keys::kCoins));
+      EXPECT_GE(r.coins, 40);
+      EXPECT_EQ(p.GetInt(keys::kGetedCoins), 0);
+      // The story was taken on: qor-079's terminal came three times.
+      EXPECT_EQ(std::count(r.scenes.begin(), r.scenes.end(), "Terminal079"), 3);
+    };
+    PlayRun(seed, hooks);
+  }
+  EXPECT_GE(endings, 1);
 }
 
 // Runs whose story stands at its last step: the next story scene is the
