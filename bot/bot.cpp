@@ -68,7 +68,9 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
   const int coinsBefore = engine.prefs().GetInt(keys::kCoins);
   Player player(engine, seed);
 
-  const Object* last = nullptr;
+  // A handle, not an address: a new scene may take the place in memory of
+  // the one just removed, but a removed scene's handle reads empty.
+  Obj last;
   std::string lastName = EntryLevel(engine);
   int still = 0;
   while (true) {
@@ -101,8 +103,8 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
       break;
     }
     Object* scene = gm->CurrentSceneObject.get();
-    if (scene && scene != last) {
-      last = scene;
+    if (scene && last.get() != scene) {
+      last = scene->ref();
       lastName = scene->name;
       report.scenes.push_back(lastName);
       still = 0;
