@@ -45,10 +45,9 @@ std::string CauseOf(const PlayerStats& st, const std::string& scene) {
 
 }  // namespace
 
-std::string EntryLevel(const Engine&) {
-  // The bot starts in the game level; once the menu's way into a game is
-  // played here too, this returns "Menu" when the level is registered.
-  return "SampleScene";
+std::string EntryLevel(const Engine& engine) {
+  // A player starts at the menu; a build without one starts in the game.
+  return engine.HasLevel("Menu") ? "Menu" : "SampleScene";
 }
 
 std::uint64_t RunSeed(std::uint64_t seed, long index) { return seed + std::uint64_t(index); }
@@ -64,7 +63,6 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
     report.outcome = "stuck: " + EntryLevel(engine);
     return report;
   }
-  if (hooks.setup) hooks.setup(engine);
   const int coinsBefore = engine.prefs().GetInt(keys::kCoins);
   Player player(engine, seed);
 
@@ -73,19 +71,26 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
   Obj last;
   std::string lastName = EntryLevel(engine);
   int still = 0;
+  bool arranged = false;
   while (true) {
     Obj d = engine.Find("GameManager");
     GameManager* gm = d ? d->Get<GameManager>() : nullptr;
     if (!gm) {
-      // Not in the game level yet: on the menu, the way into a game.
+      // Not in the game level yet: on the menu, the way into a game. A
+      // press, then a moment for the screen to answer it.
       if (++still > kStuckFrames) {
         report.outcome = "stuck: " + engine.levelName();
         report.ticks = engine.fixedTickCount();
         break;
       }
-      player.StartFromMenu();
+      if (still % kSecond == 1) player.StartFromMenu();
       engine.StepFrame();
       continue;
+    }
+    if (!arranged) {
+      arranged = true;
+      still = 0;
+      if (hooks.setup) hooks.setup(engine);
     }
     if (GameManager::isEnding) {
       report.outcome =
@@ -123,6 +128,11 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
       report.ticks = engine.fixedTickCount();
       break;
     }
+    // Between scenes, and while a scene plays itself out: a find is claimed
+    // and an affliction treated at once (a second wound, or a scare while
+    // ill, kills).
+    if (still % 10 == 1 && (!scene || !Player::Timed(lastName))) player.LookAfterYourself();
+    player.CloseAd();
     engine.StepFrame();
   }
   report.coins = engine.prefs().GetInt(keys::kCoins) - coinsBefore;

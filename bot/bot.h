@@ -23,12 +23,13 @@ struct RunReport {
   int coins = 0;  // coins credited to the store by the run
 };
 
-// The level a bot run starts in. The bot knows its way from the game
-// level's start scene; a menu in front of it needs its own steps here.
+// The level a bot run starts in: the menu, as a player starts, when the
+// build has one; the bot answers its consent panel and presses start.
 std::string EntryLevel(const Engine& engine);
 
-// What a test may do around a run: arrange the level before the bot's
-// first move, and look at the store and the screen after its outcome.
+// What a test may do around a run: arrange the game level as soon as it is
+// loaded (past the menu), before the bot plays its first scene, and look at
+// the store and the screen after its outcome.
 struct RunHooks {
   std::function<void(Engine&)> setup;
   std::function<void(Engine&, const RunReport&)> after;

@@ -8,10 +8,16 @@
 #include "content/facility_kit.h"
 #include "content/gates.h"
 #include "content/hud.h"
+#include "content/item_rooms.h"
+#include "content/menu.h"
+#include "content/minigame_room.h"
 #include "content/puzzles.h"
+#include "content/refining.h"
 #include "content/rooms.h"
 #include "items/interact.h"
 #include "items/inventory_controller.h"
+#include "items/up_machine_controller.h"
+#include "platform/ads.h"
 #include "player/player_stats.h"
 #include "run/game_manager.h"
 #include "run/story_manager.h"
@@ -164,15 +170,17 @@ void GateBEntrance(Player& p, Object& s) {
   if (p.choices.enterGateB) Lock(p, s);
 }
 
+// The warhead's lock takes a card for good: it is spent only by a player
+// who means to disarm, and once. The lever toggles, so it is pulled only
+// while the panel reads armed.
 void WarheadRoom(Player& p, Object& s) {
-  Lock(p, s);
+  if (!p.choices.disarm) return;
   const Obj scene = s.ref();
-  p.Frames(3);
-  if (!scene || !p.choices.disarm) return;
-  // The arm lever only moves once the lock took a card.
-  if (Object* done = scene->Find(std::string(rooms::kProp) + "/" + rooms::kInteracted);
-      done && !done->activeSelf())
-    return;
+  if (p.story().alphaAccess != 1) {
+    Lock(p, s);
+    p.Frames(3);
+  }
+  if (!scene || p.RunOver() || p.story().alphaAccess != 1 || p.story().alpha != 1) return;
   if (Object* arm = scene->Find(gates::kArmLever)) p.TapOn(*arm);
 }
 
@@ -187,11 +195,42 @@ void DrinkMachine(Player& p, Object& s) {
 }
 
 // Worth more than a blind draw from the hole.
-bool Keeps(int id) {
-  return id == items::kMedkit || id == items::kMedicalKit || id == items::kBandage ||
-         id == items::kNavigator || id == items::kBattery || id == 3 || id == 4 || id == 5 || id == 6 ||
-         id == 27;
+// What a carried item is worth to a player who means to live and take the
+// story on: remedies and the keycards the story's locks take first.
+int Worth(int id) {
+  switch (id) {
+    case items::kEmpty:
+      return -1;
+    case 27:
+      return 100;  // the master card
+    case items::kMedkit:
+    case items::kMedicalKit:
+      return 95;
+    case items::kBandage:
+      return 90;
+    case 6:
+    case 5:
+    case 4:
+    case 3:
+      return 80 + id;
+    case 2:
+      return 60;
+    case 1:
+      return 55;
+    case items::kCandy:
+      return 70;  // a kit, once refined
+    case items::kNavigator:
+      return 50;
+    case items::kEyeDrops:
+      return 45;
+    case items::kBattery:
+      return 40;
+    default:
+      return 10;
+  }
 }
+
+bool Keeps(int id) { return Worth(id) >= 40; }
 
 // The hole swaps the first thing the player carries for something from its
 // depths; an empty hand comes back cut. The scene ends by itself either way.
@@ -199,6 +238,83 @@ void Hole(Player& p, Object& s) {
   int first = items::kEmpty;
   for (int i = 0; i < items::kRegularSlots && first == items::kEmpty; ++i) first = p.inventory().ItemIn(i);
   if (first != items::kEmpty && !Keeps(first)) TapFirst(p, s, {"TheHole"});
+}
+
+// The storeroom and the first-aid station: one search, and what it finds
+// waits in the gift frame until claimed; the room ends once it is empty.
+void SearchRoom(Player& p, Object& s) {
+  const Obj scene = s.ref();
+  if (!TapFirst(p, s, {item_rooms::kSearch})) return;
+  for (int i = 0; i < 3 * kSecond && scene && p.inventory().ItemIn(items::kGiftSlot) == items::kEmpty; ++i)
+    if (!p.Frames(1)) return;
+  p.LookAfterYourself();
+}
+
+// What goes into the refining machine, and in which mode: a candy in mode
+// 0 always comes out a first aid kit; eye drops or old pills in mode 1 come
+// out a bandage or a kit (the pills at a risk); a keycard a rung or two
+// below what the story's locks take climbs in mode 1 (mostly one rung, at a
+// small risk), unless a card high enough is carried already.
+struct Refine {
+  int slot = -1;
+  int mode = 2;
+};
+
+Refine ToRefine(const inventoryController& inv) {
+  auto find = [&inv](int id) {
+    for (int i = 0; i < items::kRegularSlots; ++i)
+      if (inv.ItemIn(i) == id) return i;
+    return -1;
+  };
+  if (const int candy = find(items::kCandy); candy >= 0) return {candy, 0};
+  if (const int drops = find(items::kEyeDrops); drops >= 0) return {drops, 1};
+  if (const int pills = find(21); pills >= 0) return {pills, 1};
+  int best = 0, low = -1;
+  for (int i = 0; i < items::kRegularSlots; ++i) {
+    const int id = inv.ItemIn(i);
+    if (id == 27 || (id >= 1 && id <= 6)) best = std::max(best, id == 27 ? 7 : id);
+  }
+  if (best >= 4) return {};
+  for (int i = 0; i < items::kRegularSlots; ++i) {
+    const int id = inv.ItemIn(i);
+    if (id >= 1 && id <= 3 && (low < 0 || id < inv.ItemIn(low))) low = i;
+  }
+  // A level 3 card opens qor-079's door and the gates: it goes in only if
+  // another one stays behind.
+  if (low >= 0 && inv.ItemIn(low) == 3) {
+    int threes = 0;
+    for (int i = 0; i < items::kRegularSlots; ++i) threes += inv.ItemIn(i) == 3 ? 1 : 0;
+    if (threes < 2) return {};
+  }
+  return {low, 1};
+}
+
+// The refining machine: the item goes in, the mode slider is set, the
+// start slider pulled to its end, and the result claimed from the gift
+// frame. With nothing worth refining the machine gives up by itself.
+void RefiningMachine(Player& p, Object& s) {
+  const Obj scene = s.ref();
+  p.LookAfterYourself();
+  const Refine what = ToRefine(p.inventory());
+  Object* input = s.Find(refining::kInput);
+  auto* machine = s.Get<upMachineController>();
+  if (what.slot < 0 || !input || !machine) return;
+  p.OpenBag();
+  p.Drag(hud::SlotAt(what.slot), p.Screen(*input));
+  if (!scene || !p.Frames(3) || machine->status != 1) return;
+  // The slider's five bands each take a fifth of its track.
+  if (Object* modes = scene->Find(refining::kModes))
+    if (const auto* slider = modes->Get<Slider>()) {
+      p.Tap(p.Screen(*modes) + Vec2{slider->size.x * (0.2f * float(what.mode) + 0.1f - 0.5f), 0});
+      p.Frames(2);
+    }
+  if (Object* start = scene->Find(refining::kStart)) {
+    const Vec2 at = p.Screen(*start);
+    p.Drag(at - Vec2{140, 0}, at + Vec2{160, 0});
+  }
+  for (int i = 0; i < 5 * kSecond && scene && p.inventory().ItemIn(items::kGiftSlot) == items::kEmpty; ++i)
+    if (!p.Frames(1)) return;
+  p.LookAfterYourself();
 }
 
 }  // namespace
@@ -245,6 +361,14 @@ const std::map<std::string, Strategy>& Player::Strategies() {
          if (subject && beacon) p.Drag(p.Screen(*subject), p.Screen(*beacon));
        }},
       {"Hole", Hole},
+      {"ItemRoom", SearchRoom},
+      {"MedicalRoom", SearchRoom},
+      {"RefiningMachine", RefiningMachine},
+      // Eyes shut before qor-173: a touch anywhere opens them in time.
+      {"EyesScene",
+       [](Player& p, Object& s) {
+         if (Object* touch = s.Find("MinigameCanvas/Touch")) p.TapOn(*touch);
+       }},
       {"CodeDoor", CodeDoor},
       {"CardReader", CardReader},
       {"WireBox",
@@ -272,12 +396,14 @@ Player::Player(Engine& e, std::uint64_t seed) : engine(e) {
   // never change the game's random numbers.
   std::mt19937_64 rng(seed ^ 0x9E3779B97F4A7C15ULL);
   choices.disarm = (rng() & 1) != 0;
-  choices.enterGateB = (rng() & 1) != 0;
+  // Most players who reach gate B go through.
+  choices.enterGateB = rng() % 4 != 0;
 }
 
 bool Player::Timed(const std::string& name) {
   return name == "GasCorridor" || name == "Qor012" || name == "SecureMinigame" || name == "PowerRoom" ||
-         name == "CodeDoor" || name == "CardReader" || name == "TeslaGate";
+         name == "CodeDoor" || name == "CardReader" || name == "TeslaGate" || name == "EyesScene" ||
+         name.find("Chase") != std::string::npos || name == "Qor106Drag" || name == "PocketDimension";
 }
 
 void Player::Play(Object& scene) {
@@ -290,6 +416,11 @@ void Player::Play(Object& scene) {
     return;
   }
   if (name.rfind("GateAEnding", 0) == 0) return;
+  // The chases and the pocket dimension: walked with the joystick.
+  if (scene.Find(std::string("MinigameCanvas/") + minigame::kJoystick)) {
+    WalkTheMinigame(*this, scene);
+    return;
+  }
   // A scene the bot does not know: the obvious thing to press, else an
   // item that fits the thing on show, else keep still.
   if (TapFirst(*this, scene, {rooms::kContinue, rooms::kStop})) return;
@@ -302,12 +433,12 @@ void Player::Play(Object& scene) {
 }
 
 void Player::StartFromMenu() {
-  // The names a menu's start button goes by.
-  for (const char* name : {"PlayButton", "Play", "StartButton", "StartGame"})
-    if (Obj button = engine.Find(name)) {
-      TapOn(*button);
-      return;
-    }
+  // A fresh store asks for consent to personalised ads first: no.
+  if (Obj consent = engine.Find(menu::kConsent); consent && consent->activeInHierarchy()) {
+    if (Object* no = consent->Find("No")) TapOn(*no);
+    return;
+  }
+  if (Obj button = engine.Find(menu::kStart); button && button->activeInHierarchy()) TapOn(*button);
 }
 
 void Player::LookAfterYourself() {
@@ -329,11 +460,22 @@ void Player::OpenBag() {
 
 void Player::Claim() {
   inventoryController& inv = inventory();
-  if (!Shown(inv.AddItemObject.get()) || inv.ItemIn(items::kGiftSlot) == items::kEmpty) return;
+  const int gift = inv.ItemIn(items::kGiftSlot);
+  if (!Shown(inv.AddItemObject.get()) || gift == items::kEmpty) return;
   OpenBag();
-  const int free = FreeSlot();
-  // With the slots full, the find goes in the bin.
-  Drag(hud::SlotAt(items::kGiftSlot), free >= 0 ? hud::SlotAt(free) : hud::kGarbageAt);
+  int slot = FreeSlot();
+  if (slot < 0) {
+    // With the slots full, the least worth of what is carried makes room
+    // for a better find; else the find goes in the bin.
+    int worst = 0;
+    for (int i = 1; i < items::kRegularSlots; ++i)
+      if (Worth(inv.ItemIn(i)) < Worth(inv.ItemIn(worst))) worst = i;
+    if (Worth(inv.ItemIn(worst)) < Worth(gift)) {
+      Drag(hud::SlotAt(worst), hud::kGarbageAt);
+      if (inv.ItemIn(worst) == items::kEmpty) slot = worst;
+    }
+  }
+  Drag(hud::SlotAt(items::kGiftSlot), slot >= 0 ? hud::SlotAt(slot) : hud::kGarbageAt);
 }
 
 void Player::Treat() {
@@ -341,10 +483,13 @@ void Player::Treat() {
     PlayerStats& st = stats();
     const bool bleeding = st.BloodStatus >= 0, ill = st.ColdStatus >= 0;
     if (!bleeding && !ill) return;
+    // A bandage for a wound, so that a kit stays for an illness.
     int remedy = -1;
+    for (int i = 0; i < items::kRegularSlots && bleeding && remedy < 0; ++i)
+      if (inventory().ItemIn(i) == items::kBandage) remedy = i;
     for (int i = 0; i < items::kRegularSlots && remedy < 0; ++i) {
       const int id = inventory().ItemIn(i);
-      if (id == items::kMedkit || id == items::kMedicalKit || (bleeding && id == items::kBandage)) remedy = i;
+      if (id == items::kMedkit || id == items::kMedicalKit) remedy = i;
     }
     if (remedy < 0) return;
     OpenBag();
@@ -395,9 +540,17 @@ bool Player::RunOver() const {
 bool Player::Frames(int n) {
   for (int i = 0; i < n; ++i) {
     if (RunOver()) return false;
+    CloseAd();
     engine.StepFrame();
   }
   return !RunOver();
+}
+
+void Player::CloseAd() {
+  // An ad between scenes stops the game; it is closed as soon as it lets
+  // itself be.
+  AdsSdk& ads = engine.ads();
+  if (ads.Showing() && ads.Closable()) engine.Tap(AdsSdk::CloseControl());
 }
 
 Vec2 Player::Screen(const Object& o) const {

@@ -57,6 +57,8 @@ class Player {
   // Steps `n` frames; stops early once the run is over. False then.
   bool Frames(int n);
   bool RunOver() const;
+  // Closes a full-screen ad on show once its close control is there.
+  void CloseAd();
   // Where the player sees `o`: canvas objects where they are, world objects
   // through the active camera.
   Vec2 Screen(const Object& o) const;
@@ -70,6 +72,9 @@ class Player {
   // `seconds`).
   void Repeat(const Obj& scene, int every, int seconds, const std::function<void()>& act);
 
+  // Opens the bag when it is shut, so that the slots take a drag.
+  void OpenBag();
+
   GameManager& director() const;
   StoryManager& story() const;
   PlayerStats& stats() const;
@@ -82,7 +87,14 @@ class Player {
   void Claim();
   void Treat();
   int FreeSlot() const;
-  void OpenBag();
 };
+
+// Walks the figure of the minigame on show to `goal` (a world position)
+// with the joystick, along a path around the walls, keeping away from what
+// hunts it. True once there; also when the scene or the run ended on the way.
+bool WalkTo(Player& p, Object& scene, Vec3 goal, int maxFrames);
+// A minigame played on foot: a pickup on the way if it is safe, then the
+// way out.
+void WalkTheMinigame(Player& p, Object& scene);
 
 }  // namespace fr::bot

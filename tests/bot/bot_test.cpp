@@ -38,35 +38,37 @@ TEST(Bot, TheSameSeedPlaysTheSameRunAndOtherSeedsOthers) {
   EXPECT_TRUE(r.outcome.rfind("died: ", 0) == 0 || r.outcome.rfind("ending: ", 0) == 0) << r.outcome;
 }
 
-// From a fresh store, an ending is rare for a careful player while remedies
-// and keycards are scarce; these seeds reach one (a long series of
-// `--bot` runs finds others when the content changes).
+// From a fresh store an ending takes remedies and a level 3 keycard found
+// on the way: the first seed of a short series that reaches one is looked
+// for here, so that the test follows the content as it changes.
 TEST(Bot, AFreshRunPlayedThroughTheStoryReachesAnEndingAndIsPaidForIt) {
-  int endings = 0;
-  for (std::uint64_t seed : {2879, 2887, 3851}) {
+  bool found = false;
+  for (std::uint64_t seed = 1; seed <= 60 && !found; ++seed) {
     SCOPED_TRACE(seed);
     RunHooks hooks;
-    hooks.after = [&endings](Engine& e, const RunReport& r) {
+    hooks.after = [&found](Engine& e, const RunReport& r) {
       if (r.outcome.rfind("ending: ", 0) != 0) return;
-      ++endings;
+      found = true;
       Prefs& p = e.prefs();
       EXPECT_EQ(r.coins, p.GetInt(keys::kCoins));
       EXPECT_GE(r.coins, 40);
       EXPECT_EQ(p.GetInt(keys::kGetedCoins), 0);
-      // The story was taken on: qor-079's terminal came three times.
-      EXPECT_EQ(std::count(r.scenes.begin(), r.scenes.end(), "Terminal079"), 3);
+      // The story was taken on to its end: qor-079's terminal came.
+      EXPECT_GE(Story(e).Story1Status, 3);
+      EXPECT_NE(std::find(r.scenes.begin(), r.scenes.end(), "Terminal079"), r.scenes.end());
     };
     PlayRun(seed, hooks);
   }
-  EXPECT_GE(endings, 1);
+  EXPECT_TRUE(found);
 }
 
 // Runs whose story stands at its last step: the next story scene is the
-// warhead room or an ending, which the bot plays to its end.
+// warhead room or an ending, which the bot plays to its end. A short series
+// reaches several endings, gate B among them.
 TEST(Bot, RunsAtTheStorysEndReachEndingsAndThePrintedOutcomeIsWhatTheStoreHolds) {
   int endings = 0;
   bool gateB = false;
-  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 40 && (endings < 3 || !gateB); ++seed) {
     SCOPED_TRACE(seed);
     RunHooks hooks;
     // A level 5 card waits in the gift frame: it opens gate B or the
