@@ -87,7 +87,7 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
       engine.StepFrame();
       continue;
     }
-    if (!arranged) {
+    if (!arranged && gm->CurrentSceneObject) {
       arranged = true;
       still = 0;
       if (hooks.setup) hooks.setup(engine);
@@ -113,6 +113,11 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
       lastName = scene->name;
       report.scenes.push_back(lastName);
       still = 0;
+      if (hooks.stopAfter > 0 && int(report.scenes.size()) > hooks.stopAfter) {
+        report.outcome = "stopped: " + lastName;
+        report.ticks = engine.fixedTickCount();
+        break;
+      }
       if (int(report.scenes.size()) > kMostScenes) {
         report.outcome = "stuck: " + lastName;
         report.ticks = engine.fixedTickCount();

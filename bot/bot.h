@@ -18,7 +18,8 @@ struct RunReport {
   std::vector<std::string> scenes;  // every scene shown, in order
   std::uint64_t ticks = 0;          // fixed ticks from the level load to the outcome
   // "ending: door", "ending: gate A 0" (1, 2), "ending: gate B armed"
-  // ("disarmed"), "died: CAUSE" or "stuck: SCENE".
+  // ("disarmed"), "died: CAUSE" or "stuck: SCENE" ("stopped: SCENE" when a
+  // test cut it short).
   std::string outcome;
   int coins = 0;  // coins credited to the store by the run
 };
@@ -27,12 +28,15 @@ struct RunReport {
 // build has one; the bot answers its consent panel and presses start.
 std::string EntryLevel(const Engine& engine);
 
-// What a test may do around a run: arrange the game level as soon as it is
-// loaded (past the menu), before the bot plays its first scene, and look at
+// What a test may do around a run: arrange the game level as soon as its
+// first scene is up (past the menu), before the bot plays it, and look at
 // the store and the screen after its outcome.
 struct RunHooks {
   std::function<void(Engine&)> setup;
   std::function<void(Engine&, const RunReport&)> after;
+  // When above 0: the run stops as scene `stopAfter + 1` comes up, with
+  // the outcome "stopped: SCENE" (a test of a few scenes, not a whole run).
+  int stopAfter = 0;
 };
 
 // Plays one run from a fresh in-memory store, on a device set to

@@ -252,9 +252,9 @@ void SearchRoom(Player& p, Object& s) {
 
 // What goes into the refining machine, and in which mode: a candy in mode
 // 0 always comes out a first aid kit; eye drops or old pills in mode 1 come
-// out a bandage or a kit (the pills at a risk); a keycard a rung or two
-// below what the story's locks take climbs in mode 1 (mostly one rung, at a
-// small risk), unless a card high enough is carried already.
+// out a bandage or a kit (the pills at a risk); a level 1 or 2 keycard
+// climbs in mode 1 (mostly one rung, at a small risk) toward the level 3
+// that the story's locks take.
 struct Refine {
   int slot = -1;
   int mode = 2;
@@ -269,22 +269,16 @@ Refine ToRefine(const inventoryController& inv) {
   if (const int candy = find(items::kCandy); candy >= 0) return {candy, 0};
   if (const int drops = find(items::kEyeDrops); drops >= 0) return {drops, 1};
   if (const int pills = find(21); pills >= 0) return {pills, 1};
-  int best = 0, low = -1;
+  // Two cards a lock takes (one for qor-079's door, one for a gate) are
+  // enough; the master card fits none of those locks, but mode 1 makes a
+  // level 5 or 6 card of it.
+  int usable = 0, low = -1;
+  for (int i = 0; i < items::kRegularSlots; ++i) usable += inv.ItemIn(i) >= 3 && inv.ItemIn(i) <= 6 ? 1 : 0;
+  if (usable >= 2) return {};
+  if (const int master = find(27); master >= 0) return {master, 1};
   for (int i = 0; i < items::kRegularSlots; ++i) {
     const int id = inv.ItemIn(i);
-    if (id == 27 || (id >= 1 && id <= 6)) best = std::max(best, id == 27 ? 7 : id);
-  }
-  if (best >= 4) return {};
-  for (int i = 0; i < items::kRegularSlots; ++i) {
-    const int id = inv.ItemIn(i);
-    if (id >= 1 && id <= 3 && (low < 0 || id < inv.ItemIn(low))) low = i;
-  }
-  // A level 3 card opens qor-079's door and the gates: it goes in only if
-  // another one stays behind.
-  if (low >= 0 && inv.ItemIn(low) == 3) {
-    int threes = 0;
-    for (int i = 0; i < items::kRegularSlots; ++i) threes += inv.ItemIn(i) == 3 ? 1 : 0;
-    if (threes < 2) return {};
+    if (id >= 1 && id <= 2 && (low < 0 || id < inv.ItemIn(low))) low = i;
   }
   return {low, 1};
 }
@@ -506,21 +500,22 @@ bool Player::DropFittingItem(Object& target) {
   const auto* lock = target.Get<Interact>();
   if (!lock) return false;
   LookAfterYourself();
+  // Of what fits, what is worth least (a level 3 card rather than the
+  // master card); a target that takes anything takes what the player can
+  // best spare, never a remedy or a card the story's locks take.
+  int best = -1;
   for (int i = 0; i < items::kRegularSlots; ++i) {
     const int id = inventory().ItemIn(i);
     if (id == items::kEmpty) continue;
     const bool fits =
         std::find(lock->NeededObject.begin(), lock->NeededObject.end(), id) != lock->NeededObject.end();
-    // A target that takes anything takes what the player can best spare:
-    // never a remedy.
-    const bool spare =
-        lock->NoItem && id != items::kMedkit && id != items::kMedicalKit && id != items::kBandage;
-    if (!fits && !spare) continue;
-    OpenBag();
-    Drag(hud::SlotAt(i), Screen(target));
-    return true;
+    const bool spare = lock->NoItem && Worth(id) < 75;
+    if ((fits || spare) && (best < 0 || Worth(id) < Worth(inventory().ItemIn(best)))) best = i;
   }
-  return false;
+  if (best < 0) return false;
+  OpenBag();
+  Drag(hud::SlotAt(best), Screen(target));
+  return true;
 }
 
 void Player::Repeat(const Obj& scene, int every, int seconds, const std::function<void()>& act) {

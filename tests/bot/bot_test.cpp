@@ -1,7 +1,8 @@
-// The bot plays whole runs of the game level headless: the same seed plays
-// the same run, a run that reaches the story's end finishes it and is paid
-// as the store says, what killed the player is named as the cause, and
-// a scene that never ends is reported instead of played for ever.
+// The bot plays whole runs headless from the menu: the same seed plays the
+// same run, a run that reaches the story's end finishes it and is paid as
+// the store says, what killed the player is named as the cause, the item
+// rooms, the refining machine and the minigames are played as a player
+// would, and a scene that never ends is reported instead of played for ever.
 #include "bot/bot.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,17 @@
 #include <algorithm>
 #include <string>
 
+#include "content/chases.h"
 #include "content/endings.h"
 #include "content/facility_scenes.h"
+#include "content/item_rooms.h"
+#include "content/refining.h"
 #include "content/rooms.h"
 #include "items/inventory_controller.h"
 #include "player/player_stats.h"
 #include "run/game_manager.h"
 #include "run/keys.h"
+#include "run/scene_catalogue.h"
 #include "run/story_manager.h"
 
 namespace fr::bot {
@@ -23,6 +28,7 @@ namespace {
 
 StoryManager& Story(Engine& e) { return *e.Find("GameManager")->Get<StoryManager>(); }
 PlayerStats& Stats(Engine& e) { return *e.Find("PlayerStatus")->Get<PlayerStats>(); }
+inventoryController& Inventory(Engine& e) { return *e.Find("InventoryObj")->Get<inventoryController>(); }
 
 TEST(Bot, TheSameSeedPlaysTheSameRunAndOtherSeedsOthers) {
   const std::string a = FormatRun(0, PlayRun(11));
@@ -36,6 +42,20 @@ TEST(Bot, TheSameSeedPlaysTheSameRunAndOtherSeedsOthers) {
   EXPECT_EQ(r.scenes.front(), "StartScene");
   EXPECT_GT(r.ticks, 0u);
   EXPECT_TRUE(r.outcome.rfind("died: ", 0) == 0 || r.outcome.rfind("ending: ", 0) == 0) << r.outcome;
+}
+
+// A fresh store starts at the menu: its consent panel is answered (no
+// personalised ads) and its start button takes the bot into the game.
+TEST(Bot, AFreshRunAnswersTheMenusConsentAndStartsTheGameFromIt) {
+  RunHooks hooks;
+  std::string levelAtStart;
+  hooks.setup = [&levelAtStart](Engine& e) { levelAtStart = e.levelName(); };
+  hooks.stopAfter = 1;
+  hooks.after = [](Engine& e, const RunReport&) { EXPECT_EQ(e.prefs().GetInt(keys::kGdpr), 2); };
+  const RunReport r = PlayRun(3, hooks);
+  EXPECT_EQ(levelAtStart, "SampleScene");
+  ASSERT_EQ(r.scenes.size(), 2u);
+  EXPECT_EQ(r.scenes.front(), "StartScene");
 }
 
 // From a fresh store an ending takes remedies and a level 3 keycard found
@@ -165,6 +185,107 @@ TEST(Bot, ClaimsARemedyFromTheGiftFrameAndUsesItBeforeTheAfflictionRunsOut) {
     EXPECT_TRUE(usedUp);
     // Untreated, the affliction would have killed at the start scene's end.
     EXPECT_GT(r.scenes.size(), 1u) << r.outcome;
+  }
+}
+
+// Every room either pool can give is built as `room` is, each entry a
+// template of its own (the director shows no template twice in a row).
+void FillPools(Engine& e, const TemplateRef& room) {
+  GameManager& gm = *e.Find("GameManager")->Get<GameManager>();
+  for (auto* pool : {&gm.ScenePrefab1, &gm.ScenePrefab2})
+    for (TemplateRef& t : *pool) t = MakeTemplate(room->name, room->build);
+}
+
+// The storeroom and the first-aid station end only once their find is
+// claimed: five rooms in a row mean five searches and five claims. The
+// first-aid station's kit cures a wound that would kill by the second room.
+TEST(Bot, SearchesTheItemRoomsClaimsWhatTheyGiveAndUsesTheKit) {
+  struct Case {
+    const char* name;
+    TemplateRef room;
+    bool wounded;
+  };
+  for (const Case& c : {Case{"ItemRoom", item_rooms::ItemRoom(), false},
+                        Case{"MedicalRoom", item_rooms::MedicalRoom(), true}}) {
+    SCOPED_TRACE(c.name);
+    RunHooks hooks;
+    hooks.setup = [&c](Engine& e) {
+      FillPools(e, c.room);
+      if (c.wounded) Stats(e).BloodStatus = 0, Stats(e).MaxBlood = 2;
+    };
+    hooks.stopAfter = 6;
+    int found = 0;
+    bool bleeding = true;
+    hooks.after = [&found, &bleeding](Engine& e, const RunReport&) {
+      for (int i = 0; i < items::kRegularSlots; ++i) found += Inventory(e).ItemIn(i) != items::kEmpty ? 1 : 0;
+      bleeding = Stats(e).BloodStatus >= 0;
+    };
+    const RunReport r = PlayRun(4, hooks);
+    EXPECT_EQ(r.outcome, std::string("stopped: ") + c.name);
+    EXPECT_EQ(std::count(r.scenes.begin(), r.scenes.end(), c.name), 6);
+    EXPECT_FALSE(bleeding);
+    // Every first-aid kit but the one used waits in a slot; the storeroom
+    // gives something more often than not.
+    if (c.wounded)
+      EXPECT_EQ(found, 4);
+    else
+      EXPECT_GE(found, 1);
+  }
+}
+
+// What the refining machine makes of an item depends on the mode the bot
+// sets: a candy in mode 0 always comes out a first aid kit, the master card
+// in mode 1 a level 5 or 6 card (in mode 0 mostly a level 4), a level 1
+// card in mode 1 mostly a level 2.
+TEST(Bot, FeedsTheRefiningMachineAndSetsTheModeThatPaysForWhatItCarries) {
+  struct Case {
+    int item;
+    std::vector<int> results;
+  };
+  for (const Case& c :
+       {Case{items::kCandy, {items::kMedkit, items::kMedicalKit}}, Case{27, {5, 6}}, Case{1, {14, 13, 2}}}) {
+    for (std::uint64_t seed : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.item << " seed " << seed);
+      RunHooks hooks;
+      hooks.setup = [&c](Engine& e) {
+        FillPools(e, refining::RefiningMachine());
+        Inventory(e).GiveItem(c.item);
+      };
+      hooks.stopAfter = 2;
+      std::vector<int> carried;
+      hooks.after = [&carried](Engine& e, const RunReport&) {
+        for (int i = 0; i < items::kRegularSlots; ++i)
+          if (Inventory(e).ItemIn(i) != items::kEmpty) carried.push_back(Inventory(e).ItemIn(i));
+      };
+      const RunReport r = PlayRun(seed, hooks);
+      ASSERT_EQ(r.scenes.size(), 3u) << r.outcome;
+      EXPECT_EQ(r.scenes[1], "RefiningMachine");
+      ASSERT_EQ(carried.size(), 1u);
+      EXPECT_NE(std::find(c.results.begin(), c.results.end(), carried[0]), c.results.end()) << carried[0];
+    }
+  }
+}
+
+// The minigames are walked with the joystick to their way out: shown in
+// place of the start scene, each is survived over a few seeds (standing
+// still, the figure is caught or never leaves).
+TEST(Bot, WalksTheChasesToTheirWayOutWithTheJoystick) {
+  for (const char* name : {"Qor106Chase", "Qor049Chase", "Qor173Chase", "EyesScene"}) {
+    int survived = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(testing::Message() << name << " seed " << seed);
+      RunHooks hooks;
+      hooks.setup = [name](Engine& e) {
+        std::string error;
+        ASSERT_TRUE(ShowScene(e, name, error)) << error;
+      };
+      hooks.stopAfter = 1;
+      const RunReport r = PlayRun(seed, hooks);
+      ASSERT_FALSE(r.scenes.empty());
+      EXPECT_EQ(r.scenes[0], name);
+      survived += r.outcome.rfind("stopped: ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_GE(survived, 2) << name;
   }
 }
 
