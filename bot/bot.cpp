@@ -1,5 +1,6 @@
 #include "bot/bot.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "content/levels.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/headless/headless.h"
+#include "player/die_effects.h"
 #include "player/player_stats.h"
 #include "run/game_manager.h"
 #include "run/keys.h"
@@ -34,9 +36,13 @@ std::string EndingOf(const std::string& scene, const StoryManager& story) {
   return "ending: " + scene;
 }
 
-// What killed the player: an affliction that ran out at a scene's end, or
-// the scene itself.
-std::string CauseOf(const PlayerStats& st, const std::string& scene) {
+// What killed the player, as the death screen says it: the cause whose
+// line it shows. Without a screen to read, an affliction that ran out at a
+// scene's end, or the scene itself.
+std::string CauseOf(const GameManager& gm, const PlayerStats& st, const std::string& scene) {
+  if (const DieEffects* die = gm.die.get(); die && die->causeText)
+    for (const auto& [cause, lines] : die->causeTexts)
+      if (std::find(lines.begin(), lines.end(), die->causeText->text) != lines.end()) return cause;
   if (st.BloodStatus >= 0 && st.BloodStatus >= st.MaxBlood) return "bleeding";
   if (st.ColdStatus >= 0 && st.ColdStatus >= st.MaxCold) return "illness";
   if (st.NuclearStatus >= 0 && st.NuclearStatus >= st.MaxNuclear) return "radiation";
@@ -102,7 +108,7 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
       break;
     }
     if (gm->IsDead) {
-      report.outcome = "died: " + CauseOf(player.stats(), lastName);
+      report.outcome = "died: " + CauseOf(*gm, player.stats(), lastName);
       report.ticks = engine.fixedTickCount();
       for (int i = 0; i < 3 * kSecond; ++i) engine.StepFrame();
       break;

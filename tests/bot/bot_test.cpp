@@ -127,7 +127,19 @@ TEST(Bot, RunsAtTheStorysEndReachEndingsAndThePrintedOutcomeIsWhatTheStoreHolds)
   EXPECT_TRUE(gateB);
 }
 
-TEST(Bot, TheCauseOfDeathIsTheAfflictionThatRanOutOrTheSceneThatKilled) {
+// A room that kills a moment after it opens.
+class Trap : public Behaviour {
+ public:
+  void FixedUpdate() override {
+    if (++ticks_ == 100)
+      if (Obj d = engine().Find("GameManager")) d->Get<GameManager>()->EndGame();
+  }
+
+ private:
+  int ticks_ = 0;
+};
+
+TEST(Bot, TheCauseOfDeathIsWhatTheDeathScreenSays) {
   struct Case {
     const char* cause;
     void (*give)(Engine&);
@@ -138,8 +150,17 @@ TEST(Bot, TheCauseOfDeathIsTheAfflictionThatRanOutOrTheSceneThatKilled) {
       {"bleeding", [](Engine& e) { Stats(e).BloodStatus = 0, Stats(e).MaxBlood = 1; }, {"StartScene"}},
       {"illness", [](Engine& e) { Stats(e).ColdStatus = 0, Stats(e).MaxCold = 1; }, {"StartScene"}},
       {"radiation", [](Engine& e) { Stats(e).NuclearStatus = 0, Stats(e).MaxNuclear = 1; }, {"StartScene"}},
-      // Ill already, the player does not survive the scare of a screamer.
-      {"Screamer",
+      // A room that kills is named on the death screen, and so in the outcome.
+      {"TrapRoom",
+       [](Engine& e) {
+         GameManager& gm = *e.Find("GameManager")->Get<GameManager>();
+         for (auto* pool : {&gm.ScenePrefab1, &gm.ScenePrefab2})
+           for (TemplateRef& t : *pool) t = MakeTemplate("TrapRoom", [](Object& root) { root.Add<Trap>(); });
+       },
+       {"StartScene", "TrapRoom"}},
+      // Ill already, the player does not survive the scare of a screamer:
+      // a second illness kills.
+      {"illness",
        [](Engine& e) {
          Stats(e).ColdStatus = 0, Stats(e).MaxCold = 50;
          GameManager& gm = *e.Find("GameManager")->Get<GameManager>();
