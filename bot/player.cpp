@@ -350,9 +350,15 @@ const std::map<std::string, Strategy>& Player::Strategies() {
        }},
       {"SecureMinigame",
        [](Player& p, Object& s) {
-         Object* subject = s.Find(facility::kSubject);
          Object* beacon = s.Find("Beacon");
-         if (subject && beacon) p.Drag(p.Screen(*subject), p.Screen(*beacon));
+         if (!beacon) return;
+         // Walked to the beacon where the room has a joystick, else the
+         // figure is dragged there.
+         if (s.Find(std::string("MinigameCanvas/") + minigame::kJoystick)) {
+           WalkTo(p, s, beacon->position(), 30 * kSecond);
+         } else if (Object* subject = s.Find(facility::kSubject)) {
+           p.Drag(p.Screen(*subject), p.Screen(*beacon));
+         }
        }},
       {"Hole", Hole},
       {"ItemRoom", SearchRoom},

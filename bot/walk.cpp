@@ -102,6 +102,8 @@ std::vector<Hunter> Hunters(Object& scene) {
   // qor-106 walks straight at the figure, at half its pace: the way out is
   // the way away from it, and a dodge only when it is at arm's length.
   if (Object* q = scene.Find(chases::kQor106)) out.push_back({q->ref(), 1.2f});
+  // The secure room's guard on its round.
+  if (Object* q = scene.Find("Guard")) out.push_back({q->ref(), 2.5f});
   return out;
 }
 
