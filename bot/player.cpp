@@ -254,7 +254,7 @@ void SearchRoom(Player& p, Object& s) {
 // 0 always comes out a first aid kit; eye drops or old pills in mode 1 come
 // out a bandage or a kit (the pills at a risk); a level 1 or 2 keycard
 // climbs in mode 1 (mostly one rung, at a small risk) toward the level 3
-// that the story's locks take.
+// that the story's locks take. A player with remedies to spare climbs.
 struct Refine {
   int slot = -1;
   int mode = 2;
@@ -266,21 +266,28 @@ Refine ToRefine(const inventoryController& inv) {
       if (inv.ItemIn(i) == id) return i;
     return -1;
   };
+  int remedies = 0, usable = 0;
+  for (int i = 0; i < items::kRegularSlots; ++i) {
+    const int id = inv.ItemIn(i);
+    remedies += id == items::kMedkit || id == items::kMedicalKit || id == items::kBandage ? 1 : 0;
+    usable += id >= 3 && id <= 6 ? 1 : 0;
+  }
+  // Two cards a lock takes (one for qor-079's door, one for a gate) are
+  // enough; the master card fits none of those locks, but mode 1 makes a
+  // level 5 or 6 card of it; a level 2 card climbs to 3 sooner than a 1.
+  auto card = [&]() -> Refine {
+    if (usable >= 2) return {};
+    if (const int master = find(27); master >= 0) return {master, 1};
+    if (const int two = find(2); two >= 0) return {two, 1};
+    return {find(1), 1};
+  };
+  // Remedies first while the player carries fewer than two.
+  if (remedies >= 2)
+    if (const Refine c = card(); c.slot >= 0) return c;
   if (const int candy = find(items::kCandy); candy >= 0) return {candy, 0};
   if (const int drops = find(items::kEyeDrops); drops >= 0) return {drops, 1};
   if (const int pills = find(21); pills >= 0) return {pills, 1};
-  // Two cards a lock takes (one for qor-079's door, one for a gate) are
-  // enough; the master card fits none of those locks, but mode 1 makes a
-  // level 5 or 6 card of it.
-  int usable = 0, low = -1;
-  for (int i = 0; i < items::kRegularSlots; ++i) usable += inv.ItemIn(i) >= 3 && inv.ItemIn(i) <= 6 ? 1 : 0;
-  if (usable >= 2) return {};
-  if (const int master = find(27); master >= 0) return {master, 1};
-  for (int i = 0; i < items::kRegularSlots; ++i) {
-    const int id = inv.ItemIn(i);
-    if (id >= 1 && id <= 2 && (low < 0 || id < inv.ItemIn(low))) low = i;
-  }
-  return {low, 1};
+  return card();
 }
 
 // The refining machine: the item goes in, the mode slider is set, the
