@@ -202,7 +202,7 @@ int Worth(int id) {
     case items::kEmpty:
       return -1;
     case 27:
-      return 100;  // the master card
+      return 78;  // the master card: no story lock takes it, refined it is a 5 or 6
     case items::kMedkit:
     case items::kMedicalKit:
       return 95;
