@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bot/bot.h"
 #include "content/levels.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/desktop/desktop.h"
@@ -45,6 +46,8 @@ constexpr const char* kUsage =
     "                     (with --screenshot: one picture of it)\n"
     "  --window           with --screenshot: play the frames in a window and write the\n"
     "                     window's last frame\n"
+    "  --bot RUNS         headless: a bot plays RUNS whole runs (run i with seed N+i) and\n"
+    "                     prints each run and a summary\n"
     "  --help             this text\n";
 
 struct Options {
@@ -55,6 +58,7 @@ struct Options {
   unsigned long long seed = 0;
   bool seeded = false, headless = false, window = false, framesGiven = false;
   long frames = 1;
+  long botRuns = -1;  // a bot plays this many runs when set
 };
 
 int Fail(const std::string& line, int code = 1) {
@@ -98,6 +102,11 @@ int Parse(int argc, char** argv, Options& o) {
     } else if (a == "--ads") {
       if (!value(v) || !fr::ParseAdsMode(v, o.ads))
         return Fail("--ads needs fill, never or fail (see --help)", 2);
+    } else if (a == "--bot") {
+      unsigned long long n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n == 0 || n > 1000000ULL)
+        return Fail("--bot needs a number of runs from 1 to 1000000 (see --help)", 2);
+      o.botRuns = long(n);
     } else if (a == "--seed" || a == "--frames") {
       unsigned long long n = 0;
       if (!value(v) || !ParseNumber(v, n)) return Fail(a + " needs a whole number (see --help)", 2);
@@ -171,6 +180,11 @@ int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, f
 int main(int argc, char** argv) {
   Options o;
   if (int code = Parse(argc, argv, o); code >= 0) return code;
+  // The bot plays headless and keeps every run's save in memory: it never
+  // touches a player's. Without --seed, the series starts at seed 1.
+  if (o.botRuns > 0)
+    return fr::bot::RunBot(o.botRuns, o.seeded ? o.seed : 1, stdout, stderr,
+                           o.language.empty() ? "English" : o.language);
   if (o.window && o.headless) return Fail("--window and --headless exclude each other (see --help)", 2);
   if (o.listScenes || (!o.screenshot.empty() && !o.window)) o.headless = true;
   std::string error;

@@ -1,0 +1,221 @@
+#include "bot/bot.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "bot/player.h"
+#include "content/endings.h"
+#include "content/levels.h"
+#include "platform/box2d/box2d_physics.h"
+#include "platform/headless/headless.h"
+#include "player/die_effects.h"
+#include "player/player_stats.h"
+#include "run/game_manager.h"
+#include "run/keys.h"
+#include "run/story_manager.h"
+
+namespace fr::bot {
+
+namespace {
+
+constexpr int kSecond = 60;  // frames
+// A run whose scene has not changed for this long is stuck: the longest
+// scene (qor-079's terminal) talks for 20 seconds, a transition takes 5.
+constexpr int kStuckFrames = 120 * kSecond;
+// A run that reaches no ending in this many scenes is reported as stuck
+// where it stands: the story ends long before.
+constexpr int kMostScenes = 600;
+// A new scene is covered by the transition for a while after it appears.
+constexpr int kUncoverFrames = 40;
+// The first half of the five seconds between scenes: time enough to claim a
+// find and use a kit.
+constexpr int kCareFrames = 150;
+
+std::string EndingOf(const std::string& scene, const StoryManager& story) {
+  if (scene == "DoorEnding") return "ending: door";
+  if (scene.rfind("GateAEnding", 0) == 0) return "ending: gate A " + scene.substr(11);
+  if (scene == "GateBSequence") return story.alpha == 1 ? "ending: gate B armed" : "ending: gate B disarmed";
+  return "ending: " + scene;
+}
+
+// What killed the player, as the death screen says it: the cause whose
+// line it shows. Without a screen to read, an affliction that ran out at a
+// scene's end, or the scene itself.
+std::string CauseOf(const GameManager& gm, const PlayerStats& st, const std::string& scene) {
+  if (const DieEffects* die = gm.die.get(); die && die->causeText)
+    for (const auto& [cause, lines] : die->causeTexts)
+      if (std::find(lines.begin(), lines.end(), die->causeText->text) != lines.end()) return cause;
+  if (st.BloodStatus >= 0 && st.BloodStatus >= st.MaxBlood) return "bleeding";
+  if (st.ColdStatus >= 0 && st.ColdStatus >= st.MaxCold) return "illness";
+  if (st.NuclearStatus >= 0 && st.NuclearStatus >= st.MaxNuclear) return "radiation";
+  return scene;
+}
+
+}  // namespace
+
+std::string EntryLevel(const Engine& engine) {
+  // A player starts at the menu; a build without one starts in the game.
+  return engine.HasLevel("Menu") ? "Menu" : "SampleScene";
+}
+
+std::uint64_t RunSeed(std::uint64_t seed, long index) { return seed + std::uint64_t(index); }
+
+RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& language) {
+  RunReport report;
+  report.seed = seed;
+  Services services = MakeHeadlessServices(seed, language);
+  services.physics = MakeBox2DPhysics();
+  Engine engine(std::move(services));
+  RegisterLevels(engine);
+  if (!engine.LoadLevelNow(EntryLevel(engine))) {
+    report.outcome = "stuck: " + EntryLevel(engine);
+    return report;
+  }
+  const int coinsBefore = engine.prefs().GetInt(keys::kCoins);
+  Player player(engine, seed);
+
+  // A handle, not an address: a new scene may take the place in memory of
+  // the one just removed, but a removed scene's handle reads empty.
+  Obj last;
+  std::string lastName = EntryLevel(engine);
+  int still = 0;
+  bool arranged = false;
+  int between = 0;  // frames since the last scene went
+  while (true) {
+    Obj d = engine.Find("GameManager");
+    GameManager* gm = d ? d->Get<GameManager>() : nullptr;
+    if (!gm) {
+      // Not in the game level yet: on the menu, the way into a game. A
+      // press, then a moment for the screen to answer it.
+      if (++still > kStuckFrames) {
+        report.outcome = "stuck: " + engine.levelName();
+        report.ticks = engine.fixedTickCount();
+        break;
+      }
+      if (still % kSecond == 1) player.StartFromMenu();
+      engine.StepFrame();
+      continue;
+    }
+    if (!arranged && gm->CurrentSceneObject) {
+      arranged = true;
+      still = 0;
+      if (hooks.setup) hooks.setup(engine);
+    }
+    if (GameManager::isEnding) {
+      report.outcome =
+          EndingOf(gm->CurrentSceneObject ? gm->CurrentSceneObject->name : lastName, player.story());
+      report.ticks = engine.fixedTickCount();
+      // The ending screen credits the run when it comes up.
+      for (int i = 0; i < 60 * kSecond && !engine.Find(endings::kEndingUI); ++i) engine.StepFrame();
+      for (int i = 0; i < kSecond; ++i) engine.StepFrame();
+      break;
+    }
+    if (gm->IsDead) {
+      report.outcome = "died: " + CauseOf(*gm, player.stats(), lastName);
+      report.ticks = engine.fixedTickCount();
+      for (int i = 0; i < 3 * kSecond; ++i) engine.StepFrame();
+      break;
+    }
+    Object* scene = gm->CurrentSceneObject.get();
+    if (scene && last.get() != scene) {
+      last = scene->ref();
+      lastName = scene->name;
+      report.scenes.push_back(lastName);
+      still = 0;
+      if (hooks.stopAfter > 0 && int(report.scenes.size()) > hooks.stopAfter) {
+        report.outcome = "stopped: " + lastName;
+        report.ticks = engine.fixedTickCount();
+        break;
+      }
+      if (int(report.scenes.size()) > kMostScenes) {
+        report.outcome = "stuck: " + lastName;
+        report.ticks = engine.fixedTickCount();
+        break;
+      }
+      const Obj handle = scene->ref();
+      player.Frames(kUncoverFrames);
+      if (handle && !player.RunOver()) player.Play(*handle);
+      continue;
+    }
+    if (++still > kStuckFrames) {
+      report.outcome = "stuck: " + lastName;
+      report.ticks = engine.fixedTickCount();
+      break;
+    }
+    // Between scenes, and while a scene plays itself out: a find is claimed
+    // and an affliction treated at once (a second wound, or a scare while
+    // ill, kills). Early in the transition only, so that the hands are free
+    // when the next scene comes (the code door flashes its first key at
+    // once).
+    between = scene ? 0 : between + 1;
+    if (still % 10 == 1 && (scene ? !Player::Timed(lastName) : between < kCareFrames))
+      player.LookAfterYourself();
+    player.CloseAd();
+    engine.StepFrame();
+  }
+  report.coins = engine.prefs().GetInt(keys::kCoins) - coinsBefore;
+  if (hooks.after) hooks.after(engine, report);
+  return report;
+}
+
+std::string FormatRun(long index, const RunReport& run) {
+  std::ostringstream o;
+  o << "run " << index + 1 << " (seed " << run.seed << "): " << run.scenes.size() << " scenes, " << run.ticks
+    << " ticks, " << run.outcome << ", coins " << run.coins << "\n  scenes:";
+  for (const std::string& s : run.scenes) o << ' ' << s;
+  o << '\n';
+  return o.str();
+}
+
+std::string FormatSummary(const std::vector<RunReport>& runs) {
+  std::map<std::string, int> outcomes;
+  double scenes = 0, ticks = 0;
+  long coins = 0;
+  for (const RunReport& r : runs) {
+    ++outcomes[r.outcome];
+    scenes += double(r.scenes.size());
+    ticks += double(r.ticks);
+    coins += r.coins;
+  }
+  const double n = runs.empty() ? 1 : double(runs.size());
+  std::ostringstream o;
+  o << "summary of " << runs.size() << " runs\n";
+  o << "  outcome                          runs\n";
+  for (const auto& [outcome, count] : outcomes) {
+    std::string padded = outcome;
+    padded.resize(std::max<std::size_t>(padded.size(), 32), ' ');
+    o << "  " << padded << ' ' << count << '\n';
+  }
+  std::string missing;
+  for (const char* ending : {"ending: door", "ending: gate A 0", "ending: gate A 1", "ending: gate A 2",
+                             "ending: gate B armed", "ending: gate B disarmed"})
+    if (!outcomes.count(ending)) missing += std::string(missing.empty() ? "" : ", ") + (ending + 8);
+  if (!missing.empty()) o << "  endings not reached: " << missing << '\n';
+  o.setf(std::ios::fixed);
+  o.precision(1);
+  o << "  mean length: " << scenes / n << " scenes, " << ticks / n << " ticks\n";
+  o << "  coins credited: " << coins << " (mean " << double(coins) / n << " a run)\n";
+  return o.str();
+}
+
+int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress, const std::string& language) {
+  std::vector<RunReport> reports;
+  int stuck = 0;
+  for (long i = 0; i < runs; ++i) {
+    reports.push_back(PlayRun(RunSeed(seed, i), {}, language));
+    const RunReport& r = reports.back();
+    if (r.outcome.rfind("stuck: ", 0) == 0) ++stuck;
+    std::fputs(FormatRun(i, r).c_str(), out);
+    std::fflush(out);
+    if (progress)
+      std::fprintf(progress, "\rbot: %ld/%ld runs played, last %s%s", i + 1, runs, r.outcome.c_str(),
+                   "            ");
+  }
+  if (progress && runs > 0) std::fputc('\n', progress);
+  std::fputs(FormatSummary(reports).c_str(), out);
+  // A stuck run is a fault of the game or the bot, worth a failing exit.
+  return stuck == 0 ? 0 : 3;
+}
+
+}  // namespace fr::bot

@@ -1,0 +1,60 @@
+// The bot: plays whole runs of the game headless, seeded, through the same
+// pointer input a player uses, and reports how each run went.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace fr::bot {
+
+// How one run went.
+struct RunReport {
+  std::uint64_t seed = 0;
+  std::vector<std::string> scenes;  // every scene shown, in order
+  std::uint64_t ticks = 0;          // fixed ticks from the level load to the outcome
+  // "ending: door", "ending: gate A 0" (1, 2), "ending: gate B armed"
+  // ("disarmed"), "died: CAUSE" or "stuck: SCENE" ("stopped: SCENE" when a
+  // test cut it short).
+  std::string outcome;
+  int coins = 0;  // coins credited to the store by the run
+};
+
+// The level a bot run starts in: the menu, as a player starts, when the
+// build has one; the bot answers its consent panel and presses start.
+std::string EntryLevel(const Engine& engine);
+
+// What a test may do around a run: arrange the game level as soon as its
+// first scene is up (past the menu), before the bot plays it, and look at
+// the store and the screen after its outcome.
+struct RunHooks {
+  std::function<void(Engine&)> setup;
+  std::function<void(Engine&, const RunReport&)> after;
+  // When above 0: the run stops as scene `stopAfter + 1` comes up, with
+  // the outcome "stopped: SCENE" (a test of a few scenes, not a whole run).
+  int stopAfter = 0;
+};
+
+// Plays one run from a fresh in-memory store, on a device set to
+// `language` (a name such as "English", "Chinese").
+RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks = {}, const std::string& language = "English");
+
+// The seed of run `index` (0-based) of a series started with `seed`.
+std::uint64_t RunSeed(std::uint64_t seed, long index);
+
+// One run as printed: a line of figures and a line of scenes.
+std::string FormatRun(long index, const RunReport& run);
+// The series' outcomes with their counts, the endings none of its runs
+// reached, the mean length and the coins.
+std::string FormatSummary(const std::vector<RunReport>& runs);
+
+// Plays `runs` runs, prints each on `out` and the summary at the end; a
+// progress line goes to `progress` (may be null). Returns the exit code.
+int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress,
+           const std::string& language = "English");
+
+}  // namespace fr::bot

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The bot from the command line: the same seed prints the same runs, each
+# run and the summary are printed, progress goes to standard error, and a
+# bad number of runs is one clear line.
+set -u
+bin="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fails=0
+fail() { echo "FAIL $1"; fails=$((fails + 1)); }
+
+"$bin" --bot 3 --seed 7 >"$tmp/a" 2>"$tmp/a.err" || fail "bot exit $?"
+"$bin" --headless --seed 7 --bot 3 >"$tmp/b" 2>/dev/null
+cmp -s "$tmp/a" "$tmp/b" || fail "same seed, other output"
+[ "$(grep -c '^run [0-9]* (seed [0-9]*): [0-9]* scenes, [0-9]* ticks, \(ending\|died\): .*, coins [0-9]*$' "$tmp/a")" -eq 3 ] ||
+  fail "three run lines"
+[ "$(grep -c '^  scenes: StartScene' "$tmp/a")" -eq 3 ] || fail "three scene lists"
+grep -q '^summary of 3 runs$' "$tmp/a" || fail "summary"
+grep -q 'mean length: ' "$tmp/a" || fail "mean length"
+grep -q 'bot: 3/3 runs played' "$tmp/a.err" || fail "progress line"
+# Run 2 of a series is the run of its own seed.
+"$bin" --bot 1 --seed 8 2>/dev/null | head -2 | sed 's/^run 1 /run 2 /' >"$tmp/one"
+sed -n 3,4p "$tmp/a" | cmp -s - "$tmp/one" || fail "run i plays seed N+i"
+for bad in 0 many -3; do
+  "$bin" --bot "$bad" >/dev/null 2>"$tmp/err"
+  code=$?
+  [ "$code" -eq 2 ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "--bot $bad: exit $code"
+done
+[ "$fails" -eq 0 ] && echo "bot command line: ok"
+exit "$fails"
