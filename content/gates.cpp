@@ -19,9 +19,10 @@ using AC = AnimController;
 
 namespace {
 
-// Level 4 and up open the warhead's lock; level 3 and up open gate B.
-const std::vector<int> kWarheadCards = {4, 5, 6};
-const std::vector<int> kGateCards = {3, 4, 5, 6};
+// Level 4 and up open the warhead's lock; level 3 and up open gate B; the
+// master keycard opens both.
+const std::vector<int> kWarheadCards = {4, 5, 6, 27};
+const std::vector<int> kGateCards = {3, 4, 5, 6, 27};
 
 const Texts kWarheadPrompt = {
     "The alpha warhead's controls. Unlock them with a keycard, then use the levers.",

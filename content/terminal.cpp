@@ -14,7 +14,8 @@ using kit::Texts;
 
 namespace {
 
-const std::vector<int> kLevel3Cards = {3, 4, 5, 6};
+// qor-079's door opens to level 3 and up, and to the master keycard.
+const std::vector<int> kLevel3Cards = {3, 4, 5, 6, 27};
 
 const Texts kDoorPrompt = {
     "The door to qor-079's room. Drop an item on its lock.",
