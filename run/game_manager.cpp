@@ -28,7 +28,11 @@ void GameManager::Start() {
   ToShuzet = rnd.Range(-3, 0);
   ToItem = rnd.Range(-5, -1);
   Prefs& prefs = engine().prefs();
-  if (prefs.GetInt(keys::kGameStarted) == keys::kAtCheckpoint) {
+  // A run state the game never writes is settled as a run left past its
+  // checkpoint: whatever tally it left is credited once, never lost.
+  const int run =
+      ReadStoredInt(engine(), keys::kGameStarted, keys::kNoRun, keys::kPastCheckpoint, keys::kPastCheckpoint);
+  if (run == keys::kAtCheckpoint) {
     // The run stopped at the break scene (the app was closed there): it goes
     // on with the coins it had collected, which are still stored and not
     // yet credited.
@@ -39,7 +43,7 @@ void GameManager::Start() {
   // A run left unsettled (the app closed past its checkpoint, or on the
   // death screen's offer) is settled now: its coins go to the wallet once,
   // and this new run cannot be revived into that run's checkpoint.
-  if (prefs.GetInt(keys::kGameStarted) == keys::kPastCheckpoint) {
+  if (run == keys::kPastCheckpoint) {
     engine().Log("an earlier run was left unsettled: its coins are credited");
     SettleRun(engine());
   }
@@ -130,7 +134,8 @@ void GameManager::NextScene() {
 }
 
 bool GameManager::Eligible(int category, int i) const {
-  if (category == 2) return SceneType2[std::size_t(i)] != kUsedUp && ScenePrefab2[std::size_t(i)] != PreviousScene;
+  if (category == 2)
+    return SceneType2[std::size_t(i)] != kUsedUp && ScenePrefab2[std::size_t(i)] != PreviousScene;
   return SceneType1[std::size_t(i)] != kUsedUp && !IsAnyRepeat(ScenePrefab1[std::size_t(i)]);
 }
 

@@ -15,7 +15,8 @@ TemplateRef StoryManager::GetScene() {
   } else if (Story1Status >= 3) {
     if (rnd.Range(0, 99) <= 35) return alphaScene;
   }
-  if (Story1Status >= 0 && std::size_t(Story1Status) < Story1.size()) return Story1[std::size_t(Story1Status)];
+  if (Story1Status >= 0 && std::size_t(Story1Status) < Story1.size())
+    return Story1[std::size_t(Story1Status)];
   if (endingsAfterStory1.empty()) return nullptr;
   return endingsAfterStory1[std::size_t(rnd.Range(0, int(endingsAfterStory1.size()) - 1))];
 }
@@ -31,9 +32,11 @@ void StoryManager::Save_StoryManager() {
 void StoryManager::Load_StoryManager() {
   Prefs& p = engine().prefs();
   rdc = p.GetInt(keys::kRdc);
-  alphaAccess = p.GetInt(keys::kAlphaAccess);
-  alpha = p.GetInt(keys::kAlpha);
-  alphaLaunched = p.GetInt(keys::kAlphaLaunched);
+  // The warhead's switches are on or off: another number would leave a
+  // lever that neither arms nor launches.
+  alphaAccess = ReadStoredInt(engine(), keys::kAlphaAccess, 0, 1);
+  alpha = ReadStoredInt(engine(), keys::kAlpha, 0, 1);
+  alphaLaunched = ReadStoredInt(engine(), keys::kAlphaLaunched, 0, 1);
 }
 
 void StoryManager::Ending() {

@@ -485,7 +485,16 @@ TEST_F(SqlitePrefsTest, EditedValuesOutOfRangeReadClamped) {
   prefs->SetInt("unknown kind", 4);
   prefs.reset();
   ExpectHolds(*Open(), "unknown kind", 4);
-  EXPECT_TRUE(log_.empty());
+  // Each value that was no number says so once, when the file is read.
+  ASSERT_EQ(log_.size(), 3u);
+  for (const char* key : {"text", "null", "float text"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                            [&](const std::string& l) {
+                              return l.find("stored " + std::string(key) + " holds") != std::string::npos;
+                            }),
+              1);
+  }
 }
 
 // ---- a disk that fills up
