@@ -34,6 +34,19 @@ bool Pressable(const Object& o) {
   return o.Get<PointerHandler>() || o.Get<Slider>();
 }
 
+bool QuitOffered(const Engine& e) {
+  std::vector<const Object*> stack;
+  for (const auto& r : e.roots()) stack.push_back(r.get());
+  while (!stack.empty()) {
+    const Object* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf()) continue;
+    if (o->name == "Quit") return true;
+    for (const auto& c : o->children()) stack.push_back(c.get());
+  }
+  return false;
+}
+
 }  // namespace
 
 Vec2 RandomPlayer::Somewhere() {
@@ -82,6 +95,13 @@ void RandomPlayer::Play(Engine& engine) {
   }
   // A pause between two actions, so that what a press started can show.
   idle_ = Roll(12);
+  // A prompt that offers to quit is closed with the back key: the panel
+  // behind it would send the taps aimed at it to its Quit button.
+  if (QuitOffered(engine)) {
+    engine.KeyDown(std::string_view("Escape"));
+    engine.KeyUp(std::string_view("Escape"));
+    return;
+  }
   const int r = Roll(100);
   if (r < 45) {
     engine.Tap(SomethingToPress(engine));

@@ -187,6 +187,9 @@ bool Soak(std::uint64_t seed, const Options& o, Figures& all) {
       "soak: seed %llu: %llu frames in %d sessions, %zu scenes, slowest frame %.2f ms, %llu over 1/60 s%s\n",
       (unsigned long long)seed, frames, sessions, f.scenes.size(), f.slowestMs, f.overBudget,
       ok ? "" : ", FAILED");
+  std::string names;
+  for (const std::string& name : f.scenes) names += (names.empty() ? "" : ", ") + name;
+  std::printf("soak: seed %llu scenes: %s\n", (unsigned long long)seed, names.c_str());
   all.scenes.insert(f.scenes.begin(), f.scenes.end());
   all.levels.insert(f.levels.begin(), f.levels.end());
   all.overBudget += f.overBudget;
