@@ -328,10 +328,14 @@ void GameManager::Load_menu() { engine().LoadLevel("SampleScene"); }
 
 void SettleRun(Engine& engine) {
   Prefs& p = engine.prefs();
-  p.SetInt(keys::kCode, 0);
-  p.SetInt(keys::kGameStarted, keys::kNoRun);
-  AddCoins(engine, keys::kCoins, ReadCoins(engine, keys::kGetedCoins));
-  p.SetInt(keys::kGetedCoins, 0);
+  // All at once: killed half way, the game would next find the run either
+  // settled without its coins or still unsettled with its coins paid.
+  p.Together([&] {
+    p.SetInt(keys::kCode, 0);
+    p.SetInt(keys::kGameStarted, keys::kNoRun);
+    AddCoins(engine, keys::kCoins, ReadCoins(engine, keys::kGetedCoins));
+    p.SetInt(keys::kGetedCoins, 0);
+  });
 }
 
 void GameManager::Standard() {

@@ -44,7 +44,16 @@ void StoryManager::Ending() {
   GameManager::isEnding = true;
   const int reward = ReadCoins(engine(), keys::kGetedCoins) + 40;
   if (rewardText) rewardText->text = std::to_string(reward);
-  AddCoins(engine(), keys::kCoins, reward);
+  // The reward and the end of the run at once (the ending screen's `end`
+  // clears the run again): killed in between, the next start would find the
+  // run unsettled and pay its tally a second time.
+  Prefs& p = engine().prefs();
+  p.Together([&] {
+    AddCoins(engine(), keys::kCoins, reward);
+    p.SetInt(keys::kCode, 0);
+    p.SetInt(keys::kGameStarted, keys::kNoRun);
+    p.SetInt(keys::kGetedCoins, 0);
+  });
 }
 
 }  // namespace fr

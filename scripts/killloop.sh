@@ -51,11 +51,11 @@ hats() {  # how many hats beyond the first are owned
     (key GLOB 'classD[1-9]' OR key GLOB 'qor173[1-9]' OR key GLOB 'qor096[1-9]')" 2>/dev/null)
   echo "${v:-0}"
 }
-# Opens a copy of the save in the game level, headless, for a few frames:
-# what a restart does first (settle a run left unsettled, or resume one at
-# its checkpoint).
+# Opens a copy of the save in the game level, headless, for as long as the
+# first scene takes to come: what a restart does first (settle a run left
+# unsettled, or resume one at its checkpoint).
 restart() {
-  "$game" --headless --data-dir "$probe" --level SampleScene --frames 5 --seed 1 2>"$work/restart.log" >/dev/null
+  "$game" --headless --data-dir "$probe" --level SampleScene --frames 400 --seed 1 2>"$work/restart.log" >/dev/null
 }
 
 kills=0 headless=0 window=0 corrupt=0 lost=0 doubled=0 resumes=0 unresumed=0 settled=0 exited=0
@@ -128,6 +128,7 @@ for ((k = 1; k <= n; ++k)); do
       if ((r1 != 1 || t1 != tally || c1 != coins)) || ! grep -q '^SpawnNs' "$work/restart.log"; then
         unresumed=$((unresumed + 1))
         echo "killloop: kill $k: the run at its checkpoint did not resume there (state $r1, tally $t1 of $tally)"
+        cp "$work/restart.log" "$work/restart-$k.log"
       fi
       ;;
     *)

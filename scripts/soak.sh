@@ -9,6 +9,7 @@
 #   SOAK_FIRST  the first seed (default 1)
 #   SOAK_JOBS   seeds played at once (default 2)
 #   SOAK_DIR    where the logs and records go (default a new folder in /tmp)
+#   SOAK_ADS    how the ads network answers: fill (default), never or fail
 set -u
 cd "$(dirname "$0")/.."
 seeds="${1:?usage: scripts/soak.sh SEEDS FRAMES [BUILD_DIR]}"
@@ -29,7 +30,7 @@ limit=$((600 + frames / 500))
 
 one() {
   local seed=$1
-  timeout "$limit" "$soak" --first "$seed" --seeds 1 --frames "$frames" --record-dir "$out" \
+  timeout "$limit" "$soak" --first "$seed" --seeds 1 --frames "$frames" --ads "${SOAK_ADS:-fill}" --record-dir "$out" \
     >"$out/seed-$seed.out" 2>"$out/seed-$seed.err"
   echo $? >"$out/seed-$seed.rc"
 }

@@ -1,6 +1,6 @@
 #include "soak/invariants.h"
 
-#include <map>
+#include <algorithm>
 
 #include "items/inventory_controller.h"
 #include "items/item_ids.h"
@@ -102,9 +102,14 @@ std::string Invariants::Check(Engine& engine) {
     scene_ = scene;
     shownAt_ = tick;
   }
-  if (scene && !over && tick - shownAt_ > kStuckTicks && !HasAWayOn(*scene))
-    return "the scene " + scene->name + " has been on show for " + std::to_string(tick - shownAt_) +
-           " fixed ticks with nothing to press";
+  // A scene with nothing to press for this long has no way to end. An item
+  // offered in the gift slot is a way on too: taken or thrown away, it lets
+  // the scene go on (the refining machine waits for it).
+  const bool giftOffered = gm->inventory && gm->inventory->ItemIn(items::kGiftSlot) != items::kEmpty;
+  if (!scene || over || HasAWayOn(*scene) || giftOffered) wayAt_ = tick;
+  if (tick - std::max(wayAt_, shownAt_) > kStuckTicks)
+    return "the scene " + scene->name + " has had nothing to press for " + std::to_string(tick - wayAt_) +
+           " fixed ticks";
   return {};
 }
 

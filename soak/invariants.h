@@ -13,7 +13,7 @@ class Invariants {
  public:
   // Longest the director may take from a scene's end to the next scene.
   static constexpr std::uint64_t kNextSceneTicks = 252;
-  // A scene on show this long with nothing in it to press or walk has no way
+  // A scene that has had nothing in it to press for this long has no way
   // to end.
   static constexpr std::uint64_t kStuckTicks = 50 * 60 * 5;
 
@@ -29,7 +29,7 @@ class Invariants {
   // The scene on show, and when it went.
   const Object* scene_ = nullptr;
   bool wasShowing_ = false, waitingForScene_ = false;
-  std::uint64_t endedAt_ = 0, shownAt_ = 0;
+  std::uint64_t endedAt_ = 0, shownAt_ = 0, wayAt_ = 0;
 };
 
 }  // namespace fr::soak

@@ -90,10 +90,17 @@ fr::Services MakeServices(std::uint64_t seed, const std::string& language, const
 // What a seed's play went through, for the closing figures.
 struct Figures {
   std::set<std::string> scenes, levels;
-  unsigned long long overBudget = 0;
+  unsigned long long overBudget = 0, overLoading = 0;
   double slowestMs = 0;
+  std::string level;
   void Frame(fr::Engine& e, double ms) {
-    if (ms > 1000.0 / 60) ++overBudget;
+    // A level is built in the frame that asked for it.
+    const bool loaded = e.levelName() != level;
+    level = e.levelName();
+    if (ms > 1000.0 / 60) {
+      ++overBudget;
+      overLoading += loaded;
+    }
     if (ms > slowestMs) slowestMs = ms;
     levels.insert(e.levelName());
     if (const fr::Obj gm = e.Find("GameManager"))
@@ -161,7 +168,9 @@ bool Session(std::uint64_t seed, unsigned long long& frames, const Options& o, F
       const std::string file = o.recordDir + "/soak-seed-" + std::to_string(seed) + ".replay";
       std::string error;
       if (fr::WriteReplay(file, recorder.Finish(e), error))
-        std::printf("soak: replay it with: facility-soak --replay %s\n", file.c_str());
+        std::printf("soak: replay it with: facility-soak --replay %s%s%s\n", file.c_str(),
+                    o.ads == fr::AdsMode::Fill ? "" : " --ads ",
+                    o.ads == fr::AdsMode::Fill ? "" : fr::AdsModeName(o.ads));
       else
         std::printf("soak: could not write its record: %s\n", error.c_str());
       return false;
@@ -184,8 +193,10 @@ bool Soak(std::uint64_t seed, const Options& o, Figures& all) {
     ++sessions;
   }
   std::printf(
-      "soak: seed %llu: %llu frames in %d sessions, %zu scenes, slowest frame %.2f ms, %llu over 1/60 s%s\n",
-      (unsigned long long)seed, frames, sessions, f.scenes.size(), f.slowestMs, f.overBudget,
+      "soak: seed %llu: %llu frames in %d sessions, %zu scenes, slowest frame %.2f ms, %llu over 1/60 s, "
+      "%llu of "
+      "them loading a level%s\n",
+      (unsigned long long)seed, frames, sessions, f.scenes.size(), f.slowestMs, f.overBudget, f.overLoading,
       ok ? "" : ", FAILED");
   std::string names;
   for (const std::string& name : f.scenes) names += (names.empty() ? "" : ", ") + name;

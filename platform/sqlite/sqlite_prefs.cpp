@@ -459,6 +459,18 @@ class SqlitePrefs final : public Prefs {
     Save(key, std::nullopt);
   }
 
+  // The writes are kept back and then saved in one transaction.
+  void Together(const std::function<void()>& writes) override {
+    if (together_) {
+      writes();
+      return;
+    }
+    together_ = true;
+    writes();
+    together_ = false;
+    Flush();
+  }
+
   void Flush() override {
     if (unsaved_.empty()) return;
     if (SaveUnsaved()) {
@@ -506,6 +518,10 @@ class SqlitePrefs final : public Prefs {
   // saving fails, changes wait for the next Flush: one try a frame, not one
   // a write.
   void Save(std::string_view key, const Change& change) {
+    if (together_) {
+      unsaved_.insert_or_assign(std::string(key), change);
+      return;
+    }
     auto it = unsaved_.find(key);
     if (it != unsaved_.end()) unsaved_.erase(it);
     if (!failing_) {
@@ -592,6 +608,7 @@ class SqlitePrefs final : public Prefs {
   MemoryPrefs values_;  // every value, so reads never touch the file
   std::map<std::string, Change, std::less<>> unsaved_;
   bool failing_ = false;
+  bool together_ = false;  // inside Together: writes wait for its end
   std::string error_;
   std::string path_;
   LogFn log_;

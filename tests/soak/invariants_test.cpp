@@ -29,6 +29,7 @@ TEST(SoakInvariants, EachBrokenRuleIsNamed) {
     const char* name;
     std::function<void(Director&)> breakIt;
     const char* says;  // empty: nothing is broken
+    int frames = 400;
   };
   const Case cases[] = {
       {"a run that plays on", [](Director&) {}, ""},
@@ -60,6 +61,9 @@ TEST(SoakInvariants, EachBrokenRuleIsNamed) {
        },
        "no scene followed the end of the last one within 252 fixed ticks"},
       {"a scene end with a next scene", [](Director& d) { d.gm().EndScene(); }, ""},
+      // The fixture's scenes hold nothing to press: left alone, one stays.
+      {"a scene with nothing to press", [](Director&) {}, "has had nothing to press for",
+       int(soak::Invariants::kStuckTicks) + 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,7 +80,7 @@ TEST(SoakInvariants, EachBrokenRuleIsNamed) {
     ASSERT_TRUE(d.gm().IsScene);
     ASSERT_EQ(d.scene().rfind("p1_", 0), 0u) << d.scene();
     c.breakIt(d);
-    const std::string broke = Play(d, check, 400);
+    const std::string broke = Play(d, check, c.frames);
     if (*c.says == 0) {
       EXPECT_EQ(broke, "");
     } else {
