@@ -134,8 +134,7 @@ void GameManager::NextScene() {
 }
 
 bool GameManager::Eligible(int category, int i) const {
-  if (category == 2)
-    return SceneType2[std::size_t(i)] != kUsedUp && ScenePrefab2[std::size_t(i)] != PreviousScene;
+  if (category == 2) return SceneType2[std::size_t(i)] != kUsedUp && ScenePrefab2[std::size_t(i)] != PreviousScene;
   return SceneType1[std::size_t(i)] != kUsedUp && !IsAnyRepeat(ScenePrefab1[std::size_t(i)]);
 }
 

@@ -15,8 +15,7 @@ TemplateRef StoryManager::GetScene() {
   } else if (Story1Status >= 3) {
     if (rnd.Range(0, 99) <= 35) return alphaScene;
   }
-  if (Story1Status >= 0 && std::size_t(Story1Status) < Story1.size())
-    return Story1[std::size_t(Story1Status)];
+  if (Story1Status >= 0 && std::size_t(Story1Status) < Story1.size()) return Story1[std::size_t(Story1Status)];
   if (endingsAfterStory1.empty()) return nullptr;
   return endingsAfterStory1[std::size_t(rnd.Range(0, int(endingsAfterStory1.size()) - 1))];
 }

@@ -77,7 +77,8 @@ for ((k = 1; k <= n; ++k)); do
     clicker=$!
     window=$((window + 1))
   else
-    "$soak" --data-dir "$data" --first $((RANDOM * 32768 + RANDOM)) --frames 100000000 >/dev/null 2>"$work/soak.log" &
+    "$soak" --data-dir "$data" --first $((RANDOM * 32768 + RANDOM)) --frames 100000000 --record-dir "$work" \
+      >>"$work/soak.out" 2>"$work/soak.log" &
     pid=$!
     headless=$((headless + 1))
   fi

@@ -63,12 +63,15 @@ for ((s = first; s < first + seeds; ++s)); do
     played=$((played + 1))
   fi
 done
-scenes=$(cat "$out"/seed-*.out | grep -o 'sessions, [0-9]* scenes' | awk '{ print $2 }' | awk '{ if ($1 + 0 > m) m = $1 + 0 } END { print m + 0 }')
-slowest=$(cat "$out"/seed-*.out | grep -o 'slowest frame [0-9.]*' | awk '{ if ($3 + 0 > m) m = $3 + 0 } END { printf "%.2f", m }')
+# The figures of each seed's closing line.
+lines=$(grep -h '^soak: seed [0-9]*: [0-9]* frames' "$out"/seed-*.out)
+scenes=$(echo "$lines" | grep -o 'sessions, [0-9]* scenes' | awk '{ if ($2 + 0 > m) m = $2 + 0 } END { print m + 0 }')
+slowest=$(echo "$lines" | grep -o 'slowest frame [0-9.]*' | awk '{ if ($3 + 0 > m) m = $3 + 0 } END { printf "%.2f", m }')
 seen=$(sed -n 's/^soak: seed [0-9]* scenes: //p' "$out"/seed-*.out | tr ',' '\n' | sed 's/^ *//' | grep -v '^$' | sort -u | wc -l)
-over=$(cat "$out"/seed-*.out | grep -o '[0-9]* over 1/60' | awk '{ n += $1 } END { print n + 0 }')
+over=$(echo "$lines" | grep -o '[0-9][0-9]* over 1/60' | awk '{ n += $1 } END { print n + 0 }')
+loads=$(echo "$lines" | grep -o '[0-9][0-9]* of them loading a level' | awk '{ n += $1 } END { print n + 0 }')
 echo "soak: $seeds seeds x $frames frames in $(($(date +%s) - start)) s: $played clean, $crashes crashes," \
   "$reports with sanitizer reports, $hangs hangs, $broken with a broken rule;" \
-  "$seen scenes seen in all, at most $scenes in one seed; slowest frame $slowest ms, $over frames over 1/60 s"
+  "$seen scenes seen in all, at most $scenes in one seed; slowest frame $slowest ms, $over frames over 1/60 s ($loads of them loading a level)"
 echo "soak: logs in $out"
 ((crashes + reports + hangs + broken == 0))
