@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/levels.h"
 #include "platform/box2d/box2d_physics.h"
@@ -109,6 +110,37 @@ struct Figures {
   }
 };
 
+// The scenes of the game level, by name.
+std::vector<std::string> Catalogue() {
+  fr::Engine e(MakeServices(1, "English", Options{}));
+  fr::RegisterLevels(e);
+  e.LoadLevelNow("SampleScene");
+  std::vector<std::string> names;
+  for (const fr::SceneEntry& entry : fr::LevelScenes(e)) names.push_back(entry.name);
+  return names;
+}
+
+// Random play seldom gets far into the story: every even seed starts its
+// first session in the game level with one scene of the catalogue on show,
+// in turn, so that the endings and the story's rooms are played too. A
+// record that starts in the game level is such a session.
+std::string FirstScene(std::uint64_t seed) {
+  static const std::vector<std::string> names = Catalogue();
+  if (seed % 2 != 0 || names.empty()) return {};
+  return names[std::size_t((seed / 2) % names.size())];
+}
+
+// Loads the level a session starts in, with its first scene.
+bool StartIn(fr::Engine& e, const std::string& level, const std::string& scene) {
+  if (!e.LoadLevelNow(level)) return false;
+  std::string error;
+  if (!scene.empty() && !fr::ShowScene(e, scene, error)) {
+    std::fprintf(stderr, "facility-soak: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
 // Steps one frame, timed.
 double Step(fr::Engine& e) {
   const auto t0 = std::chrono::steady_clock::now();
@@ -131,7 +163,7 @@ int Replay(const Options& o) {
   player.Wrap(s);
   fr::Engine e(std::move(s));
   fr::RegisterLevels(e);
-  e.LoadLevelNow(r.level);
+  if (!StartIn(e, r.level, r.level == "SampleScene" ? FirstScene(r.seed) : "")) return 2;
   player.Attach(e);
   fr::soak::Invariants check;
   while (!player.done(e)) {
@@ -149,13 +181,14 @@ int Replay(const Options& o) {
 
 // Plays one session of a seed until `frames` are played or the player
 // quits the game; false when something broke.
-bool Session(std::uint64_t seed, unsigned long long& frames, const Options& o, Figures& f) {
+bool Session(std::uint64_t seed, const std::string& scene, unsigned long long& frames, const Options& o,
+             Figures& f) {
   fr::ReplayRecorder recorder(FR_GAME_VERSION, seed);
   fr::Services s = MakeServices(seed, "English", o);
   recorder.Wrap(s);
   fr::Engine e(std::move(s));
   fr::RegisterLevels(e);
-  e.LoadLevelNow("Menu");
+  if (!StartIn(e, scene.empty() ? "Menu" : "SampleScene", scene)) return false;
   recorder.Attach(e);
   fr::soak::RandomPlayer player(seed);
   fr::soak::Invariants check;
@@ -189,7 +222,7 @@ bool Soak(std::uint64_t seed, const Options& o, Figures& all) {
   bool ok = true;
   while (ok && frames < o.frames) {
     const std::uint64_t sessionSeed = sessions == 0 ? seed : seed * 1000003ULL + std::uint64_t(sessions);
-    ok = Session(sessionSeed, frames, o, f);
+    ok = Session(sessionSeed, sessions == 0 ? FirstScene(seed) : "", frames, o, f);
     ++sessions;
   }
   std::printf(
@@ -218,13 +251,7 @@ int main(int argc, char** argv) {
   unsigned long long failed = 0;
   for (unsigned long long seed = o.first; seed < o.first + o.seeds; ++seed)
     if (!Soak(seed, o, all)) ++failed;
-  std::size_t catalogue = 0;
-  {
-    fr::Engine e(MakeServices(1, "English", Options{}));
-    fr::RegisterLevels(e);
-    e.LoadLevelNow("SampleScene");
-    catalogue = fr::LevelScenes(e).size();
-  }
+  const std::size_t catalogue = Catalogue().size();
   std::printf(
       "soak: %llu seeds x %llu frames: %llu failed; %zu of %zu scenes seen, %zu levels; slowest frame %.2f "
       "ms, "
