@@ -98,15 +98,22 @@ struct Figures {
     // A level is built in the frame that asked for it.
     const bool loaded = e.levelName() != level;
     level = e.levelName();
+    std::string scene;
+    if (const fr::Obj gm = e.Find("GameManager"))
+      if (auto* g = gm->Get<fr::GameManager>(); g && g->CurrentSceneObject)
+        scene = g->CurrentSceneObject->name;
+    if (!scene.empty()) scenes.insert(scene);
+    levels.insert(e.levelName());
     if (ms > 1000.0 / 60) {
       ++overBudget;
       overLoading += loaded;
+      std::printf("soak: frame %llu took %.2f ms (%s%s)\n", (unsigned long long)e.frameCount(), ms,
+                  loaded ? "loading " : "",
+                  loaded          ? level.c_str()
+                  : scene.empty() ? "no scene"
+                                  : scene.c_str());
     }
     if (ms > slowestMs) slowestMs = ms;
-    levels.insert(e.levelName());
-    if (const fr::Obj gm = e.Find("GameManager"))
-      if (auto* g = gm->Get<fr::GameManager>(); g && g->CurrentSceneObject)
-        scenes.insert(g->CurrentSceneObject->name);
   }
 };
 
