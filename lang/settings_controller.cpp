@@ -70,6 +70,8 @@ void settings_controller::Start() {
     const int fixed = v < 0 ? 0 : count - 1;
     engine().Log("stored " + std::string(key) + " " + std::to_string(v) + " is out of range: read as " +
                  std::to_string(fixed));
+    // Stored back: the line is said once, not at every visit to the menu.
+    p.SetInt(key, fixed);
     return fixed;
   };
   languageID = read(keys::kLanguageID, int(languageName.empty() ? kLanguageCount : languageName.size()));

@@ -1,6 +1,7 @@
 // The preference store: integers and floats under string keys.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ class Prefs {
   virtual void DeleteKey(std::string_view key) = 0;
   // Makes every earlier write durable; the engine calls it every frame.
   virtual void Flush() {}
+  // Runs `writes` (sets and deletes of this store) so that a lasting store
+  // keeps all of them or none: the program killed half way leaves the
+  // values as they were before. Reads inside see each write at once.
+  virtual void Together(const std::function<void()>& writes) { writes(); }
 
   // Whether writes reach lasting storage just now. A store that should
   // save but cannot (a read-only file, a full disk, a refused folder) says

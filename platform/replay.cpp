@@ -392,6 +392,8 @@ class TracingPrefs : public Prefs {
     inner_->DeleteKey(key);
   }
   void Flush() override { inner_->Flush(); }
+  void Together(const std::function<void()>& writes) override { inner_->Together(writes); }
+  Status status() const override { return inner_->status(); }
 
  private:
   std::unique_ptr<Prefs> inner_;

@@ -128,13 +128,12 @@ void PlayerStats::Save_Stats() {
 }
 
 void PlayerStats::Load_Stats() {
-  Prefs& p = engine().prefs();
   BloodStatus = ReadStatus(engine(), keys::kBloodStatus);
   ColdStatus = ReadStatus(engine(), keys::kColdStatus);
   NuclearStatus = ReadStatus(engine(), keys::kNuclearStatus);
-  MaxBlood = p.GetFloat(keys::kMaxBlood);
-  MaxCold = p.GetFloat(keys::kMaxCold);
-  MaxNuclear = p.GetFloat(keys::kMaxNuclear);
+  MaxBlood = ReadLimit(engine(), keys::kMaxBlood);
+  MaxCold = ReadLimit(engine(), keys::kMaxCold);
+  MaxNuclear = ReadLimit(engine(), keys::kMaxNuclear);
   UpdateStatus();
 }
 

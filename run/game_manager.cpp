@@ -28,7 +28,11 @@ void GameManager::Start() {
   ToShuzet = rnd.Range(-3, 0);
   ToItem = rnd.Range(-5, -1);
   Prefs& prefs = engine().prefs();
-  if (prefs.GetInt(keys::kGameStarted) == keys::kAtCheckpoint) {
+  // A run state the game never writes is settled as a run left past its
+  // checkpoint: whatever tally it left is credited once, never lost.
+  const int run =
+      ReadStoredInt(engine(), keys::kGameStarted, keys::kNoRun, keys::kPastCheckpoint, keys::kPastCheckpoint);
+  if (run == keys::kAtCheckpoint) {
     // The run stopped at the break scene (the app was closed there): it goes
     // on with the coins it had collected, which are still stored and not
     // yet credited.
@@ -39,7 +43,7 @@ void GameManager::Start() {
   // A run left unsettled (the app closed past its checkpoint, or on the
   // death screen's offer) is settled now: its coins go to the wallet once,
   // and this new run cannot be revived into that run's checkpoint.
-  if (prefs.GetInt(keys::kGameStarted) == keys::kPastCheckpoint) {
+  if (run == keys::kPastCheckpoint) {
     engine().Log("an earlier run was left unsettled: its coins are credited");
     SettleRun(engine());
   }
@@ -323,10 +327,14 @@ void GameManager::Load_menu() { engine().LoadLevel("SampleScene"); }
 
 void SettleRun(Engine& engine) {
   Prefs& p = engine.prefs();
-  p.SetInt(keys::kCode, 0);
-  p.SetInt(keys::kGameStarted, keys::kNoRun);
-  AddCoins(engine, keys::kCoins, ReadCoins(engine, keys::kGetedCoins));
-  p.SetInt(keys::kGetedCoins, 0);
+  // All at once: killed half way, the game would next find the run either
+  // settled without its coins or still unsettled with its coins paid.
+  p.Together([&] {
+    p.SetInt(keys::kCode, 0);
+    p.SetInt(keys::kGameStarted, keys::kNoRun);
+    AddCoins(engine, keys::kCoins, ReadCoins(engine, keys::kGetedCoins));
+    p.SetInt(keys::kGetedCoins, 0);
+  });
 }
 
 void GameManager::Standard() {

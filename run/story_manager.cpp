@@ -31,9 +31,11 @@ void StoryManager::Save_StoryManager() {
 void StoryManager::Load_StoryManager() {
   Prefs& p = engine().prefs();
   rdc = p.GetInt(keys::kRdc);
-  alphaAccess = p.GetInt(keys::kAlphaAccess);
-  alpha = p.GetInt(keys::kAlpha);
-  alphaLaunched = p.GetInt(keys::kAlphaLaunched);
+  // The warhead's switches are on or off: another number would leave a
+  // lever that neither arms nor launches.
+  alphaAccess = ReadStoredInt(engine(), keys::kAlphaAccess, 0, 1);
+  alpha = ReadStoredInt(engine(), keys::kAlpha, 0, 1);
+  alphaLaunched = ReadStoredInt(engine(), keys::kAlphaLaunched, 0, 1);
 }
 
 void StoryManager::Ending() {
@@ -41,7 +43,16 @@ void StoryManager::Ending() {
   GameManager::isEnding = true;
   const int reward = ReadCoins(engine(), keys::kGetedCoins) + 40;
   if (rewardText) rewardText->text = std::to_string(reward);
-  AddCoins(engine(), keys::kCoins, reward);
+  // The reward and the end of the run at once (the ending screen's `end`
+  // clears the run again): killed in between, the next start would find the
+  // run unsettled and pay its tally a second time.
+  Prefs& p = engine().prefs();
+  p.Together([&] {
+    AddCoins(engine(), keys::kCoins, reward);
+    p.SetInt(keys::kCode, 0);
+    p.SetInt(keys::kGameStarted, keys::kNoRun);
+    p.SetInt(keys::kGetedCoins, 0);
+  });
 }
 
 }  // namespace fr

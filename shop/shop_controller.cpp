@@ -252,10 +252,13 @@ void Shop_controller::BuyHat() {
   const int coins = ReadCoins(engine(), keys::kCoins);
   if (coins >= price) {
     Play(kasa);
-    p.SetInt(keys::kCoins, coins - price);
+    // The coins and the hat at once: never paid for and not owned.
+    p.Together([&] {
+      p.SetInt(keys::kCoins, coins - price);
+      p.SetInt(currentStatus, 1);
+    });
     const std::size_t hat = std::size_t(hatPage[std::size_t(characterPage)]);
     if (hat < hatStatus.size()) hatStatus[hat] = 1;
-    p.SetInt(currentStatus, 1);
     SetText(p, setText.get(), kWear);
     SetHat();
     Show(buyObject, false);

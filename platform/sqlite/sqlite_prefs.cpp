@@ -134,7 +134,11 @@ bool IsAboutContent(int rc) {
 
 // Checks that the open file is a sound store and reads every value. Only
 // reads: a file that is refused must keep its bytes.
-std::optional<Problem> ReadStore(sqlite3* db, MemoryPrefs& values, bool& fresh) {
+// A value that is no number (text, bytes, or nothing under a whole-number
+// key) reads as SQLite converts it, and adds a line to `notes`.
+std::optional<Problem> ReadStore(sqlite3* db, MemoryPrefs& values, bool& fresh,
+                                 std::vector<std::string>& notes,
+                                 std::vector<std::pair<std::string, bool>>& noNumbers) {
   {
     Stmt s = Prepare(db, "PRAGMA quick_check");
     if (!s || sqlite3_step(s.get()) != SQLITE_ROW) return SqliteProblem(db, "cannot be read");
@@ -177,15 +181,24 @@ std::optional<Problem> ReadStore(sqlite3* db, MemoryPrefs& values, bool& fresh) 
     std::string key = Text(s.get(), 0);
     // A row of a kind this version does not know reads as absent; it stays in
     // the file until the key is written again.
-    switch (sqlite3_column_int(s.get(), 1)) {
-      case kKindInt:
-        values.SetInt(key, ReadInt(s.get(), 2));
-        break;
-      case kKindFloat:
-        values.SetFloat(key, ReadFloat(s.get(), 2));
-        break;
-      default:
-        break;
+    const int kind = sqlite3_column_int(s.get(), 1);
+    if (kind != kKindInt && kind != kKindFloat) continue;
+    const int type = sqlite3_column_type(s.get(), 2);
+    // A float's NULL is a stored NaN; an int has no such value.
+    const bool noNumber =
+        type == SQLITE_TEXT || type == SQLITE_BLOB || (type == SQLITE_NULL && kind == kKindInt);
+    std::string read;
+    if (kind == kKindInt) {
+      values.SetInt(key, ReadInt(s.get(), 2));
+      read = std::to_string(values.GetInt(key));
+    } else {
+      values.SetFloat(key, ReadFloat(s.get(), 2));
+      read = std::to_string(values.GetFloat(key));
+    }
+    if (noNumber) {
+      const char* what = type == SQLITE_TEXT ? "text" : type == SQLITE_BLOB ? "bytes" : "no value";
+      notes.push_back("stored " + key.substr(0, 80) + " holds " + what + ", not a number: read as " + read);
+      noNumbers.emplace_back(key, kind == kKindInt);
     }
   }
   if (rc != SQLITE_DONE) return SqliteProblem(db, "cannot be read");
@@ -195,6 +208,8 @@ std::optional<Problem> ReadStore(sqlite3* db, MemoryPrefs& values, bool& fresh) 
 struct Opened {
   Db db;
   MemoryPrefs values;
+  std::vector<std::string> notes;                       // values that were no number
+  std::vector<std::pair<std::string, bool>> noNumbers;  // their keys, and whether an int's
   bool fresh = false;
   std::optional<Problem> problem;
 };
@@ -240,7 +255,7 @@ Opened OpenAndRead(const std::string& path, const std::string& fileSystem, Acces
     return o;
   }
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  o.problem = ReadStore(raw, o.values, o.fresh);
+  o.problem = ReadStore(raw, o.values, o.fresh, o.notes, o.noNumbers);
   return o;
 }
 
@@ -444,6 +459,18 @@ class SqlitePrefs final : public Prefs {
     Save(key, std::nullopt);
   }
 
+  // The writes are kept back and then saved in one transaction.
+  void Together(const std::function<void()>& writes) override {
+    if (together_) {
+      writes();
+      return;
+    }
+    together_ = true;
+    writes();
+    together_ = false;
+    Flush();
+  }
+
   void Flush() override {
     if (unsaved_.empty()) return;
     if (SaveUnsaved()) {
@@ -491,6 +518,10 @@ class SqlitePrefs final : public Prefs {
   // saving fails, changes wait for the next Flush: one try a frame, not one
   // a write.
   void Save(std::string_view key, const Change& change) {
+    if (together_) {
+      unsaved_.insert_or_assign(std::string(key), change);
+      return;
+    }
     auto it = unsaved_.find(key);
     if (it != unsaved_.end()) unsaved_.erase(it);
     if (!failing_) {
@@ -577,6 +608,7 @@ class SqlitePrefs final : public Prefs {
   MemoryPrefs values_;  // every value, so reads never touch the file
   std::map<std::string, Change, std::less<>> unsaved_;
   bool failing_ = false;
+  bool together_ = false;  // inside Together: writes wait for its end
   std::string error_;
   std::string path_;
   LogFn log_;
@@ -634,7 +666,28 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log
   Opened o = OpenAndRead(path, fileSystem);
   std::string error;
   if (!o.problem) {
-    if (auto store = Start(o, path, fileSystem, log, error)) return store;
+    for (const std::string& note : o.notes) say(note);
+    // What such a value read as is written back as a number: the line is
+    // said once, not at every start.
+    std::vector<std::pair<std::string, Value>> corrected;
+    for (const auto& [key, isInt] : o.noNumbers) {
+      if (isInt) {
+        corrected.emplace_back(key, o.values.GetInt(key));
+      } else {
+        corrected.emplace_back(key, o.values.GetFloat(key));
+      }
+    }
+    if (auto store = Start(o, path, fileSystem, log, error)) {
+      for (const auto& [key, value] : corrected) {
+        store->DeleteKey(key);
+        if (const int* i = std::get_if<int>(&value)) {
+          store->SetInt(key, *i);
+        } else {
+          store->SetFloat(key, std::get<float>(value));
+        }
+      }
+      return store;
+    }
     // The values were read; the session still has them.
     const std::string why = "cannot write to " + path + " (" + error + ")";
     say(why + kNotSaved);
@@ -648,6 +701,7 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log
     // session, and leave the file as it is.
     Opened read = ReadOnly(path, fileSystem);
     if (!read.problem) {
+      for (const std::string& note : read.notes) say(note);
       const std::string why = "cannot write to " + path + " (" + problem.cause + ")";
       say(why + kNotSaved);
       return std::make_unique<KeptPrefs>(std::move(read.values), why);

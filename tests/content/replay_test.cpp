@@ -189,5 +189,30 @@ TEST(Replay, ADamagedOrForeignRecordIsRefusedInOneLine) {
   }
 }
 
+// A recorded run sits between the game and its store: the store's word
+// that it is not saving (the corner notice) and its writes made together
+// still reach the game and the store.
+TEST(Replay, ARecordedRunPassesTheStoresStateAndBatchesThrough) {
+  struct NotSaving : MemoryPrefs {
+    int batches = 0;
+    Status status() const override { return {false, "read-only"}; }
+    void Together(const std::function<void()>& writes) override {
+      ++batches;
+      writes();
+    }
+  };
+  Services s;
+  auto store = std::make_unique<NotSaving>();
+  NotSaving* inner = store.get();
+  s.prefs = std::move(store);
+  RunTrace trace;
+  trace.Wrap(s);
+  EXPECT_FALSE(s.prefs->status().saving);
+  EXPECT_EQ(s.prefs->status().why, "read-only");
+  s.prefs->Together([&] { s.prefs->SetInt("coins", 3); });
+  EXPECT_EQ(inner->batches, 1);
+  EXPECT_EQ(inner->GetInt("coins"), 3);
+}
+
 }  // namespace
 }  // namespace fr

@@ -281,6 +281,37 @@ TEST_F(SqlitePrefsTest, WriteSurvivesSigkillRightAfterIt) {
   EXPECT_TRUE(log_.empty());
 }
 
+// Writes made together are kept together: killed inside, the file holds
+// none of them; killed after, all of them.
+TEST_F(SqlitePrefsTest, WritesMadeTogetherSurviveAKillAllOrNone) {
+  for (const bool killedInside : {true, false}) {
+    SCOPED_TRACE(killedInside ? "killed inside" : "killed after");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_ + suffix);
+    {
+      auto prefs = Open();
+      prefs->SetInt("coins", 10);
+      prefs->SetInt("tally", 5);
+      prefs->SetInt("run", 2);
+    }
+    const std::string report = RunChildThenKill([&](const ReportAndWait& reportAndWait) {
+      auto prefs = OpenSqlitePrefs(path_, {});
+      prefs->Together([&] {
+        prefs->SetInt("run", 0);
+        prefs->SetInt("coins", prefs->GetInt("coins") + prefs->GetInt("tally"));
+        EXPECT_EQ(prefs->GetInt("coins"), 15) << "reads inside see the writes";
+        prefs->SetInt("tally", 0);
+        if (killedInside) reportAndWait("inside");
+      });
+      reportAndWait("after");
+    });
+    ASSERT_EQ(report, killedInside ? "inside" : "after");
+    auto prefs = Open();
+    ExpectHolds(*prefs, "coins", killedInside ? 10 : 15);
+    ExpectHolds(*prefs, "tally", killedInside ? 5 : 0);
+    ExpectHolds(*prefs, "run", killedInside ? 2 : 0);
+  }
+}
+
 // While the file refuses writes, values are still read back and one line
 // says so; the next Flush that works saves them all, with one more line.
 TEST_F(SqlitePrefsTest, WritesTheFileRefusedAreSavedByALaterFlush) {
@@ -485,7 +516,16 @@ TEST_F(SqlitePrefsTest, EditedValuesOutOfRangeReadClamped) {
   prefs->SetInt("unknown kind", 4);
   prefs.reset();
   ExpectHolds(*Open(), "unknown kind", 4);
-  EXPECT_TRUE(log_.empty());
+  // Each value that was no number says so once, when the file is read.
+  ASSERT_EQ(log_.size(), 3u);
+  for (const char* key : {"text", "null", "float text"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                            [&](const std::string& l) {
+                              return l.find("stored " + std::string(key) + " holds") != std::string::npos;
+                            }),
+              1);
+  }
 }
 
 // ---- a disk that fills up
