@@ -128,12 +128,15 @@ void PlayerStats::Save_Stats() {
 }
 
 void PlayerStats::Load_Stats() {
-  BloodStatus = ReadStatus(engine(), keys::kBloodStatus);
-  ColdStatus = ReadStatus(engine(), keys::kColdStatus);
-  NuclearStatus = ReadStatus(engine(), keys::kNuclearStatus);
-  MaxBlood = ReadLimit(engine(), keys::kMaxBlood);
-  MaxCold = ReadLimit(engine(), keys::kMaxCold);
-  MaxNuclear = ReadLimit(engine(), keys::kMaxNuclear);
+  const Affliction blood = ReadAffliction(engine(), keys::kBloodStatus, keys::kMaxBlood, 7, 12);
+  const Affliction cold = ReadAffliction(engine(), keys::kColdStatus, keys::kMaxCold, 10, 19);
+  const Affliction nuclear = ReadAffliction(engine(), keys::kNuclearStatus, keys::kMaxNuclear, 2, 3);
+  BloodStatus = blood.status;
+  MaxBlood = blood.limit;
+  ColdStatus = cold.status;
+  MaxCold = cold.limit;
+  NuclearStatus = nuclear.status;
+  MaxNuclear = nuclear.limit;
   UpdateStatus();
 }
 

@@ -1,5 +1,6 @@
 #include "run/stored_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -72,12 +73,36 @@ float ReadStatus(Engine& engine, std::string_view key) {
   return fixed;
 }
 
-float ReadLimit(Engine& engine, std::string_view key) {
-  const float v = engine.prefs().GetFloat(key);
-  if (v >= 0 && v <= kMaxStatus && v == std::floor(v)) return v;
-  engine.Log("stored " + std::string(key) + " " + Shown(v) +
-             " is no whole count of scenes: kept, it never runs out");
-  return v;
+Affliction ReadAffliction(Engine& engine, std::string_view statusKey, std::string_view limitKey, int lo, int hi) {
+  Prefs& p = engine.prefs();
+  const float raw = p.GetFloat(statusKey);
+  const float status = ReadStatus(engine, statusKey);
+  const bool statusSaid = !(raw == status);
+  const float v = p.GetFloat(limitKey);
+  Affliction a{status, v};
+  std::string said;
+  if (status < 0) {
+    if (!std::isfinite(v)) {
+      a.limit = 0;
+      said = "stored " + std::string(limitKey) + " " + Shown(v) + " is no count: read as 0";
+    }
+  } else {
+    if (!(v >= float(lo) && v <= float(hi) && v == std::floor(v))) {
+      a.limit = std::isnan(v) ? float(hi) : std::clamp(std::floor(v), float(lo), float(hi));
+      said = "stored " + std::string(limitKey) + " " + Shown(v) + " is no count the affliction draws: read as " +
+             std::to_string(int(a.limit));
+    }
+    if (a.status >= a.limit) {
+      a.status = a.limit - 1;
+      // ReadStatus has said its line already when it corrected the status.
+      if (said.empty() && !statusSaid)
+        said = "stored " + std::string(statusKey) + " " + Shown(status) + " is past its limit: one scene end left";
+      p.SetFloat(statusKey, a.status);
+    }
+  }
+  if (a.limit != v && !(std::isnan(a.limit) && std::isnan(v))) p.SetFloat(limitKey, a.limit);
+  if (!said.empty()) engine.Log(said);
+  return a;
 }
 
 }  // namespace fr

@@ -32,10 +32,18 @@ void AddCoins(Engine& engine, std::string_view key, int amount);
 // the whole count), stored back, with one log line naming the key.
 float ReadStatus(Engine& engine, std::string_view key);
 
-// The count of scene ends at which an affliction kills, read as stored. One
-// that is no whole count (NaN, infinite, a fraction, negative) can never be
-// met, so that affliction never kills: it is kept so (harmless to the
-// player), with one log line naming the key.
-float ReadLimit(Engine& engine, std::string_view key);
+// One affliction as the checkpoint stored it: its status (see ReadStatus)
+// and the count at which it kills, a whole number of the range `lo`..`hi`
+// it is drawn from when it begins. While it runs, a limit outside that range
+// (NaN, infinite, a fraction, edited) or a status already past its limit
+// could never be met (the run ends when the two are equal) and the
+// affliction would never kill: the limit is read into the range (NaN as
+// `hi`) and a status past it keeps one scene end. With no affliction running
+// the limit means nothing; a limit that is no number reads as 0. What was
+// corrected is stored back, with one log line at most.
+struct Affliction {
+  float status, limit;
+};
+Affliction ReadAffliction(Engine& engine, std::string_view statusKey, std::string_view limitKey, int lo, int hi);
 
 }  // namespace fr

@@ -421,6 +421,9 @@ TEST(PlayerStats, CheckpointRoundTripsThroughTheStore) {
 // A store edited by hand (a huge maximum, a NaN, the zeros of a store that
 // never saw a checkpoint) loads without harm: every tint stays a number, and
 // a count that can never meet its maximum never kills.
+// A checkpoint edited or damaged so that running afflictions could never
+// run out: their limits are read into the ranges they are drawn from, so
+// the tints stay drawable and the afflictions kill again.
 TEST(PlayerStats, OddStoredValuesLoadSafely) {
   const std::string path = TmpPath("player_stats_odd.db");
   {
@@ -436,17 +439,19 @@ TEST(PlayerStats, OddStoredValuesLoadSafely) {
   ASSERT_EQ(RunSqlOnFile(path, sql), "");
   Condition c(1, OpenSqlitePrefs(path, nullptr));
   c.stats->Load_Stats();
-  EXPECT_TRUE(std::isnan(c.stats->MaxCold));
-  for (int i = 0; i < 30; ++i) {
-    for (Image* tint : {c.blood, c.cold, c.nuclear}) {
-      EXPECT_TRUE(std::isfinite(tint->color.a));
-      EXPECT_GE(tint->color.a, 0);
-      EXPECT_LE(tint->color.a, 1);
-    }
-    c.stats->CheckStatus();
+  EXPECT_EQ(c.stats->MaxBlood, 12);
+  EXPECT_EQ(c.stats->MaxCold, 19);
+  EXPECT_EQ(c.stats->MaxNuclear, 2);
+  for (Image* tint : {c.blood, c.cold, c.nuclear}) {
+    EXPECT_TRUE(std::isfinite(tint->color.a));
+    EXPECT_GE(tint->color.a, 0);
+    EXPECT_LE(tint->color.a, 1);
   }
+  // The radiation, with the shortest limit, kills at its second scene end.
+  c.stats->CheckStatus();
   EXPECT_FALSE(c.dead());
-  EXPECT_EQ(c.stats->BloodStatus, 30);
+  c.stats->CheckStatus();
+  EXPECT_TRUE(c.dead());
 }
 
 }  // namespace
