@@ -47,7 +47,8 @@ constexpr const char* kUsage =
     "  --window           with --screenshot: play the frames in a window and write the\n"
     "                     window's last frame\n"
     "  --bot RUNS         headless: a bot plays RUNS whole runs (run i with seed N+i) and\n"
-    "                     prints each run and a summary\n"
+    "                     prints each run and a summary; with --record FILE, each run\n"
+    "                     is recorded (several runs: a FILE pattern, %d the run's number)\n"
     "  --help             this text\n";
 
 struct Options {
@@ -98,7 +99,10 @@ int Parse(int argc, char** argv, Options& o) {
       o.window = true;
     } else if (a == "--data-dir" || a == "--level" || a == "--language" || a == "--screenshot") {
       if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
-      (a == "--data-dir" ? o.dataDir : a == "--level" ? o.level : a == "--language" ? o.language : o.screenshot) = v;
+      (a == "--data-dir"   ? o.dataDir
+       : a == "--level"    ? o.level
+       : a == "--language" ? o.language
+                           : o.screenshot) = v;
     } else if (a == "--ads") {
       if (!value(v) || !fr::ParseAdsMode(v, o.ads))
         return Fail("--ads needs fill, never or fail (see --help)", 2);
@@ -157,15 +161,16 @@ int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, f
   if (recorder) {
     const fr::ReplayRecord r = recorder->Finish(engine);
     if (!fr::WriteReplay(o.record, r, error)) return Fail(error);
-    std::printf("recorded %llu frames and %zu input events to %s\n", static_cast<unsigned long long>(r.frames),
-                r.input.size(), o.record.c_str());
+    std::printf("recorded %llu frames and %zu input events to %s\n",
+                static_cast<unsigned long long>(r.frames), r.input.size(), o.record.c_str());
   }
-  if (drawHeadless && !o.screenshot.empty() && !fr::RenderToPNG(engine, o.screenshot, error)) return Fail(error);
+  if (drawHeadless && !o.screenshot.empty() && !fr::RenderToPNG(engine, o.screenshot, error))
+    return Fail(error);
   if (replay) {
     const auto frames = static_cast<unsigned long long>(replay->record().frames);
     if (!replay->done(engine)) {
-      std::printf("replay: stopped at frame %llu of %llu\n", static_cast<unsigned long long>(engine.frameCount()),
-                  frames);
+      std::printf("replay: stopped at frame %llu of %llu\n",
+                  static_cast<unsigned long long>(engine.frameCount()), frames);
       return 0;
     }
     if (const std::string diff = replay->Compare(); !diff.empty())
@@ -182,9 +187,14 @@ int main(int argc, char** argv) {
   if (int code = Parse(argc, argv, o); code >= 0) return code;
   // The bot plays headless and keeps every run's save in memory: it never
   // touches a player's. Without --seed, the series starts at seed 1.
-  if (o.botRuns > 0)
+  // With --record, each run is written for --replay: one file for a single
+  // run, else a pattern whose "%d" becomes the run's number.
+  if (o.botRuns > 0) {
+    if (o.botRuns > 1 && !o.record.empty() && o.record.find("%d") == std::string::npos)
+      return Fail("--record with --bot of more than one run needs a file pattern with %d (see --help)", 2);
     return fr::bot::RunBot(o.botRuns, o.seeded ? o.seed : 1, stdout, stderr,
-                           o.language.empty() ? "English" : o.language);
+                           o.language.empty() ? "English" : o.language, o.record, FR_GAME_VERSION);
+  }
   if (o.window && o.headless) return Fail("--window and --headless exclude each other (see --help)", 2);
   if (o.listScenes || (!o.screenshot.empty() && !o.window)) o.headless = true;
   std::string error;
@@ -267,7 +277,8 @@ int main(int argc, char** argv) {
   if (!engine.LoadLevelNow(o.level)) return Fail("the level " + o.level + " could not be loaded");
 
   if (o.listScenes) {
-    for (const fr::SceneEntry& e : fr::LevelScenes(engine)) std::printf("%s\t%s\n", e.name.c_str(), e.where.c_str());
+    for (const fr::SceneEntry& e : fr::LevelScenes(engine))
+      std::printf("%s\t%s\n", e.name.c_str(), e.where.c_str());
     return 0;
   }
   if (!o.scene.empty() && !fr::ShowScene(engine, o.scene, error)) return Fail(error, 2);

@@ -42,10 +42,12 @@ std::string EndingOf(const std::string& scene, const StoryManager& story) {
 // What killed the player, as the death screen says it: the cause whose
 // line it shows. Without a screen to read, an affliction that ran out at a
 // scene's end, or the scene itself.
-std::string CauseOf(const GameManager& gm, const PlayerStats& st, const std::string& scene) {
+std::string CauseOf(const GameManager& gm, const PlayerStats* status, const std::string& scene) {
   if (const DieEffects* die = gm.die.get(); die && die->causeText)
     for (const auto& [cause, lines] : die->causeTexts)
       if (std::find(lines.begin(), lines.end(), die->causeText->text) != lines.end()) return cause;
+  if (!status) return scene;
+  const PlayerStats& st = *status;
   if (st.BloodStatus >= 0 && st.BloodStatus >= st.MaxBlood) return "bleeding";
   if (st.ColdStatus >= 0 && st.ColdStatus >= st.MaxCold) return "illness";
   if (st.NuclearStatus >= 0 && st.NuclearStatus >= st.MaxNuclear) return "radiation";
@@ -59,6 +61,27 @@ std::string EntryLevel(const Engine& engine) {
   return engine.HasLevel("Menu") ? "Menu" : "SampleScene";
 }
 
+std::string OutcomeNow(Engine& engine, const std::string& lastScene) {
+  Obj d = engine.Find("GameManager");
+  GameManager* gm = d ? d->Get<GameManager>() : nullptr;
+  if (!gm) return "";
+  if (GameManager::isEnding)
+    return EndingOf(gm->CurrentSceneObject ? gm->CurrentSceneObject->name : lastScene,
+                    *d->Get<StoryManager>());
+  if (gm->IsDead) {
+    Obj status = engine.Find("PlayerStatus");
+    return "died: " + CauseOf(*gm, status ? status->Get<PlayerStats>() : nullptr, lastScene);
+  }
+  return "";
+}
+
+std::string RecordPath(const std::string& pattern, long index) {
+  std::string path = pattern;
+  if (const auto at = path.find("%d"); at != std::string::npos)
+    path.replace(at, 2, std::to_string(index + 1));
+  return path;
+}
+
 std::uint64_t RunSeed(std::uint64_t seed, long index) { return seed + std::uint64_t(index); }
 
 RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& language) {
@@ -66,12 +89,21 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
   report.seed = seed;
   Services services = MakeHeadlessServices(seed, language);
   services.physics = MakeBox2DPhysics();
+  // The bot's own choices come from its own random numbers, seeded apart
+  // from the game's, and it never reads the clock: its input, by frame, is
+  // all a replay needs.
+  std::unique_ptr<ReplayRecorder> recorder;
+  if (hooks.recorded) {
+    recorder = std::make_unique<ReplayRecorder>(hooks.game, seed);
+    recorder->Wrap(services);
+  }
   Engine engine(std::move(services));
   RegisterLevels(engine);
   if (!engine.LoadLevelNow(EntryLevel(engine))) {
     report.outcome = "stuck: " + EntryLevel(engine);
     return report;
   }
+  if (recorder) recorder->Attach(engine);
   const int coinsBefore = engine.prefs().GetInt(keys::kCoins);
   Player player(engine, seed);
 
@@ -103,8 +135,7 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
       if (hooks.setup) hooks.setup(engine);
     }
     if (GameManager::isEnding) {
-      report.outcome =
-          EndingOf(gm->CurrentSceneObject ? gm->CurrentSceneObject->name : lastName, player.story());
+      report.outcome = OutcomeNow(engine, lastName);
       report.ticks = engine.fixedTickCount();
       // The ending screen credits the run when it comes up.
       for (int i = 0; i < 60 * kSecond && !engine.Find(endings::kEndingUI); ++i) engine.StepFrame();
@@ -112,7 +143,7 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
       break;
     }
     if (gm->IsDead) {
-      report.outcome = "died: " + CauseOf(*gm, player.stats(), lastName);
+      report.outcome = OutcomeNow(engine, lastName);
       report.ticks = engine.fixedTickCount();
       for (int i = 0; i < 3 * kSecond; ++i) engine.StepFrame();
       break;
@@ -155,6 +186,7 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
     engine.StepFrame();
   }
   report.coins = engine.prefs().GetInt(keys::kCoins) - coinsBefore;
+  if (recorder) hooks.recorded(recorder->Finish(engine));
   if (hooks.after) hooks.after(engine, report);
   return report;
 }
@@ -199,11 +231,24 @@ std::string FormatSummary(const std::vector<RunReport>& runs) {
   return o.str();
 }
 
-int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress, const std::string& language) {
+int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress, const std::string& language,
+           const std::string& recordPattern, const std::string& game) {
   std::vector<RunReport> reports;
   int stuck = 0;
+  bool unwritten = false;
   for (long i = 0; i < runs; ++i) {
-    reports.push_back(PlayRun(RunSeed(seed, i), {}, language));
+    RunHooks hooks;
+    if (!recordPattern.empty()) {
+      hooks.game = game;
+      hooks.recorded = [&, i](const ReplayRecord& record) {
+        std::string error;
+        if (!WriteReplay(RecordPath(recordPattern, i), record, error)) {
+          std::fprintf(progress ? progress : stderr, "facility-run: %s\n", error.c_str());
+          unwritten = true;
+        }
+      };
+    }
+    reports.push_back(PlayRun(RunSeed(seed, i), hooks, language));
     const RunReport& r = reports.back();
     if (r.outcome.rfind("stuck: ", 0) == 0) ++stuck;
     std::fputs(FormatRun(i, r).c_str(), out);
@@ -214,7 +259,9 @@ int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress, c
   }
   if (progress && runs > 0) std::fputc('\n', progress);
   std::fputs(FormatSummary(reports).c_str(), out);
-  // A stuck run is a fault of the game or the bot, worth a failing exit.
+  // A stuck run is a fault of the game or the bot, worth a failing exit; so
+  // is a recording that could not be written.
+  if (unwritten) return 1;
   return stuck == 0 ? 0 : 3;
 }
 
