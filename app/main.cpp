@@ -99,10 +99,7 @@ int Parse(int argc, char** argv, Options& o) {
       o.window = true;
     } else if (a == "--data-dir" || a == "--level" || a == "--language" || a == "--screenshot") {
       if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
-      (a == "--data-dir"   ? o.dataDir
-       : a == "--level"    ? o.level
-       : a == "--language" ? o.language
-                           : o.screenshot) = v;
+      (a == "--data-dir" ? o.dataDir : a == "--level" ? o.level : a == "--language" ? o.language : o.screenshot) = v;
     } else if (a == "--ads") {
       if (!value(v) || !fr::ParseAdsMode(v, o.ads))
         return Fail("--ads needs fill, never or fail (see --help)", 2);
@@ -161,16 +158,15 @@ int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, f
   if (recorder) {
     const fr::ReplayRecord r = recorder->Finish(engine);
     if (!fr::WriteReplay(o.record, r, error)) return Fail(error);
-    std::printf("recorded %llu frames and %zu input events to %s\n",
-                static_cast<unsigned long long>(r.frames), r.input.size(), o.record.c_str());
+    std::printf("recorded %llu frames and %zu input events to %s\n", static_cast<unsigned long long>(r.frames),
+                r.input.size(), o.record.c_str());
   }
-  if (drawHeadless && !o.screenshot.empty() && !fr::RenderToPNG(engine, o.screenshot, error))
-    return Fail(error);
+  if (drawHeadless && !o.screenshot.empty() && !fr::RenderToPNG(engine, o.screenshot, error)) return Fail(error);
   if (replay) {
     const auto frames = static_cast<unsigned long long>(replay->record().frames);
     if (!replay->done(engine)) {
-      std::printf("replay: stopped at frame %llu of %llu\n",
-                  static_cast<unsigned long long>(engine.frameCount()), frames);
+      std::printf("replay: stopped at frame %llu of %llu\n", static_cast<unsigned long long>(engine.frameCount()),
+                  frames);
       return 0;
     }
     if (const std::string diff = replay->Compare(); !diff.empty())
@@ -277,8 +273,7 @@ int main(int argc, char** argv) {
   if (!engine.LoadLevelNow(o.level)) return Fail("the level " + o.level + " could not be loaded");
 
   if (o.listScenes) {
-    for (const fr::SceneEntry& e : fr::LevelScenes(engine))
-      std::printf("%s\t%s\n", e.name.c_str(), e.where.c_str());
+    for (const fr::SceneEntry& e : fr::LevelScenes(engine)) std::printf("%s\t%s\n", e.name.c_str(), e.where.c_str());
     return 0;
   }
   if (!o.scene.empty() && !fr::ShowScene(engine, o.scene, error)) return Fail(error, 2);
