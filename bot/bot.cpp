@@ -89,6 +89,7 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
   report.seed = seed;
   Services services = MakeHeadlessServices(seed, language);
   services.physics = MakeBox2DPhysics();
+  if (hooks.store) services.prefs = hooks.store();
   // The bot's own choices come from its own random numbers, seeded apart
   // from the game's, and it never reads the clock: its input, by frame, is
   // all a replay needs.
@@ -137,6 +138,7 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
     if (GameManager::isEnding) {
       report.outcome = OutcomeNow(engine, lastName);
       report.ticks = engine.fixedTickCount();
+      if (hooks.outcome) hooks.outcome(engine, report);
       // The ending screen credits the run when it comes up.
       for (int i = 0; i < 60 * kSecond && !engine.Find(endings::kEndingUI); ++i) engine.StepFrame();
       for (int i = 0; i < kSecond; ++i) engine.StepFrame();
@@ -145,6 +147,7 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
     if (gm->IsDead) {
       report.outcome = OutcomeNow(engine, lastName);
       report.ticks = engine.fixedTickCount();
+      if (hooks.outcome) hooks.outcome(engine, report);
       for (int i = 0; i < 3 * kSecond; ++i) engine.StepFrame();
       break;
     }
@@ -165,6 +168,8 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
         break;
       }
       const Obj handle = scene->ref();
+      if (hooks.scene) hooks.scene(engine, lastName);
+      if (!handle) continue;
       player.Frames(kUncoverFrames);
       if (handle && !player.RunOver()) player.Play(*handle);
       continue;

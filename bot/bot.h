@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct RunHooks {
   // record handed over once the run is over and paid.
   std::function<void(const ReplayRecord&)> recorded;
   std::string game;
+  // The store the run plays on (a save on disk, say); a fresh in-memory
+  // one when not set.
+  std::function<std::unique_ptr<Prefs>()> store;
+  // As each scene comes up, before the bot plays it.
+  std::function<void(Engine&, const std::string& scene)> scene;
+  // As soon as the outcome is known, before an ending screen pays the run.
+  std::function<void(Engine&, const RunReport&)> outcome;
 };
 
 // Plays one run from a fresh in-memory store, on a device set to
