@@ -206,33 +206,48 @@ std::string FormatRun(long index, const RunReport& run) {
 }
 
 std::string FormatSummary(const std::vector<RunReport>& runs) {
-  std::map<std::string, int> outcomes;
-  double scenes = 0, ticks = 0;
-  long coins = 0;
+  // Per outcome: how many runs, how long they were on average, what they
+  // credited in all.
+  struct Row {
+    int runs = 0;
+    double scenes = 0, ticks = 0;
+    long coins = 0;
+  };
+  std::map<std::string, Row> outcomes;
+  Row all;
   for (const RunReport& r : runs) {
-    ++outcomes[r.outcome];
-    scenes += double(r.scenes.size());
-    ticks += double(r.ticks);
-    coins += r.coins;
+    for (Row* row : {&outcomes[r.outcome], &all}) {
+      ++row->runs;
+      row->scenes += double(r.scenes.size());
+      row->ticks += double(r.ticks);
+      row->coins += r.coins;
+    }
   }
-  const double n = runs.empty() ? 1 : double(runs.size());
+  auto line = [](const std::string& name, const Row& row) {
+    const double n = row.runs ? double(row.runs) : 1;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "  %-32s %6d %12.1f %12.1f %8ld\n", name.c_str(), row.runs, row.scenes / n,
+                  row.ticks / n, row.coins);
+    return std::string(buf);
+  };
   std::ostringstream o;
   o << "summary of " << runs.size() << " runs\n";
-  o << "  outcome                          runs\n";
-  for (const auto& [outcome, count] : outcomes) {
-    std::string padded = outcome;
-    padded.resize(std::max<std::size_t>(padded.size(), 32), ' ');
-    o << "  " << padded << ' ' << count << '\n';
-  }
+  char head[160];
+  std::snprintf(head, sizeof head, "  %-32s %6s %12s %12s %8s\n", "outcome", "runs", "mean scenes",
+                "mean ticks", "coins");
+  o << head;
+  for (const auto& [outcome, row] : outcomes) o << line(outcome, row);
+  o << line("all", all);
   std::string missing;
   for (const char* ending : {"ending: door", "ending: gate A 0", "ending: gate A 1", "ending: gate A 2",
                              "ending: gate B armed", "ending: gate B disarmed"})
     if (!outcomes.count(ending)) missing += std::string(missing.empty() ? "" : ", ") + (ending + 8);
   if (!missing.empty()) o << "  endings not reached: " << missing << '\n';
+  const double n = runs.empty() ? 1 : double(runs.size());
   o.setf(std::ios::fixed);
   o.precision(1);
-  o << "  mean length: " << scenes / n << " scenes, " << ticks / n << " ticks\n";
-  o << "  coins credited: " << coins << " (mean " << double(coins) / n << " a run)\n";
+  o << "  mean length: " << all.scenes / n << " scenes, " << all.ticks / n << " ticks\n";
+  o << "  coins credited: " << all.coins << " (mean " << double(all.coins) / n << " a run)\n";
   return o.str();
 }
 
