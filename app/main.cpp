@@ -286,7 +286,14 @@ int main(int argc, char** argv) {
     return Finish(engine, o, recorder.get(), replay.get(), /*drawHeadless=*/false);
   }
   if (replay) {
-    while (!replay->done(engine)) engine.StepFrame();
+    // What the replayed run shows, as the bot prints a run of its own.
+    fr::bot::RunWatch watch;
+    while (!replay->done(engine)) {
+      engine.StepFrame();
+      watch.Look(engine);
+    }
+    if (!watch.outcome().empty())
+      std::printf("replay: %zu scenes, %s\n", watch.scenes().size(), watch.outcome().c_str());
   } else {
     for (long f = 0; f < o.frames && !engine.quitRequested(); ++f) engine.StepFrame();
   }

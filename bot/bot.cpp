@@ -75,6 +75,18 @@ std::string OutcomeNow(Engine& engine, const std::string& lastScene) {
   return "";
 }
 
+void RunWatch::Look(Engine& engine) {
+  if (!outcome_.empty()) return;
+  Obj d = engine.Find("GameManager");
+  GameManager* gm = d ? d->Get<GameManager>() : nullptr;
+  if (!gm) return;
+  if (Object* scene = gm->CurrentSceneObject.get(); scene && last_.get() != scene) {
+    last_ = scene->ref();
+    scenes_.push_back(scene->name);
+  }
+  outcome_ = OutcomeNow(engine, scenes_.empty() ? std::string() : scenes_.back());
+}
+
 std::string RecordPath(const std::string& pattern, long index) {
   std::string path = pattern;
   if (const auto at = path.find("%d"); at != std::string::npos)

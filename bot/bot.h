@@ -70,6 +70,20 @@ std::string FormatRun(long index, const RunReport& run);
 // reached, the mean length and the coins.
 std::string FormatSummary(const std::vector<RunReport>& runs);
 
+// Watches a run frame by frame from outside (a replay, say): the scenes it
+// shows and its outcome as the bot prints them. Call Look after each frame.
+class RunWatch {
+ public:
+  void Look(Engine& engine);
+  const std::vector<std::string>& scenes() const { return scenes_; }
+  const std::string& outcome() const { return outcome_; }
+
+ private:
+  std::vector<std::string> scenes_;
+  std::string outcome_;
+  Obj last_;
+};
+
 // Where run `index` (0-based) of a series is recorded: the first "%d" of
 // `pattern` becomes the run's number (1-based); a pattern without one names
 // the file of a single run.

@@ -12,7 +12,6 @@
 #include "platform/box2d/box2d_physics.h"
 #include "platform/headless/headless.h"
 #include "platform/replay.h"
-#include "run/game_manager.h"
 #include "run/keys.h"
 
 namespace fr::bot {
@@ -42,24 +41,14 @@ TEST(BotReplay, ARecordedBotRunPlaysBackToTheSameScenesOutcomeStoreAndLog) {
   replay.Attach(engine);
 
   // Watched frame by frame, as the bot watched its run.
-  std::vector<std::string> scenes;
-  std::string outcome, lastName;
-  Obj last;
+  RunWatch watch;
   while (!replay.done(engine)) {
     engine.StepFrame();
-    Obj d = engine.Find("GameManager");
-    GameManager* gm = d ? d->Get<GameManager>() : nullptr;
-    if (!gm) continue;
-    if (Object* scene = gm->CurrentSceneObject.get(); scene && last.get() != scene && outcome.empty()) {
-      last = scene->ref();
-      lastName = scene->name;
-      scenes.push_back(lastName);
-    }
-    if (outcome.empty()) outcome = OutcomeNow(engine, lastName);
+    watch.Look(engine);
   }
   EXPECT_EQ(replay.Compare(), "");
-  EXPECT_EQ(scenes, run.scenes);
-  EXPECT_EQ(outcome, run.outcome);
+  EXPECT_EQ(watch.scenes(), run.scenes);
+  EXPECT_EQ(watch.outcome(), run.outcome);
   EXPECT_EQ(engine.prefs().GetInt(keys::kCoins), run.coins);
 }
 
