@@ -47,7 +47,8 @@ constexpr const char* kUsage =
     "  --window           with --screenshot: play the frames in a window and write the\n"
     "                     window's last frame\n"
     "  --bot RUNS         headless: a bot plays RUNS whole runs (run i with seed N+i) and\n"
-    "                     prints each run and a summary\n"
+    "                     prints each run and a summary; with --record FILE, each run\n"
+    "                     is recorded (several runs: a FILE pattern, %d the run's number)\n"
     "  --help             this text\n";
 
 struct Options {
@@ -182,9 +183,14 @@ int main(int argc, char** argv) {
   if (int code = Parse(argc, argv, o); code >= 0) return code;
   // The bot plays headless and keeps every run's save in memory: it never
   // touches a player's. Without --seed, the series starts at seed 1.
-  if (o.botRuns > 0)
+  // With --record, each run is written for --replay: one file for a single
+  // run, else a pattern whose "%d" becomes the run's number.
+  if (o.botRuns > 0) {
+    if (o.botRuns > 1 && !o.record.empty() && o.record.find("%d") == std::string::npos)
+      return Fail("--record with --bot of more than one run needs a file pattern with %d (see --help)", 2);
     return fr::bot::RunBot(o.botRuns, o.seeded ? o.seed : 1, stdout, stderr,
-                           o.language.empty() ? "English" : o.language);
+                           o.language.empty() ? "English" : o.language, o.record, FR_GAME_VERSION);
+  }
   if (o.window && o.headless) return Fail("--window and --headless exclude each other (see --help)", 2);
   if (o.listScenes || (!o.screenshot.empty() && !o.window)) o.headless = true;
   std::string error;
@@ -280,7 +286,14 @@ int main(int argc, char** argv) {
     return Finish(engine, o, recorder.get(), replay.get(), /*drawHeadless=*/false);
   }
   if (replay) {
-    while (!replay->done(engine)) engine.StepFrame();
+    // What the replayed run shows, as the bot prints a run of its own.
+    fr::bot::RunWatch watch;
+    while (!replay->done(engine)) {
+      engine.StepFrame();
+      watch.Look(engine);
+    }
+    if (!watch.outcome().empty())
+      std::printf("replay: %zu scenes, %s\n", watch.scenes().size(), watch.outcome().c_str());
   } else {
     for (long f = 0; f < o.frames && !engine.quitRequested(); ++f) engine.StepFrame();
   }

@@ -42,10 +42,12 @@ std::string EndingOf(const std::string& scene, const StoryManager& story) {
 // What killed the player, as the death screen says it: the cause whose
 // line it shows. Without a screen to read, an affliction that ran out at a
 // scene's end, or the scene itself.
-std::string CauseOf(const GameManager& gm, const PlayerStats& st, const std::string& scene) {
+std::string CauseOf(const GameManager& gm, const PlayerStats* status, const std::string& scene) {
   if (const DieEffects* die = gm.die.get(); die && die->causeText)
     for (const auto& [cause, lines] : die->causeTexts)
       if (std::find(lines.begin(), lines.end(), die->causeText->text) != lines.end()) return cause;
+  if (!status) return scene;
+  const PlayerStats& st = *status;
   if (st.BloodStatus >= 0 && st.BloodStatus >= st.MaxBlood) return "bleeding";
   if (st.ColdStatus >= 0 && st.ColdStatus >= st.MaxCold) return "illness";
   if (st.NuclearStatus >= 0 && st.NuclearStatus >= st.MaxNuclear) return "radiation";
@@ -59,6 +61,39 @@ std::string EntryLevel(const Engine& engine) {
   return engine.HasLevel("Menu") ? "Menu" : "SampleScene";
 }
 
+std::string OutcomeNow(Engine& engine, const std::string& lastScene) {
+  Obj d = engine.Find("GameManager");
+  GameManager* gm = d ? d->Get<GameManager>() : nullptr;
+  if (!gm) return "";
+  if (GameManager::isEnding)
+    return EndingOf(gm->CurrentSceneObject ? gm->CurrentSceneObject->name : lastScene,
+                    *d->Get<StoryManager>());
+  if (gm->IsDead) {
+    Obj status = engine.Find("PlayerStatus");
+    return "died: " + CauseOf(*gm, status ? status->Get<PlayerStats>() : nullptr, lastScene);
+  }
+  return "";
+}
+
+void RunWatch::Look(Engine& engine) {
+  if (!outcome_.empty()) return;
+  Obj d = engine.Find("GameManager");
+  GameManager* gm = d ? d->Get<GameManager>() : nullptr;
+  if (!gm) return;
+  if (Object* scene = gm->CurrentSceneObject.get(); scene && last_.get() != scene) {
+    last_ = scene->ref();
+    scenes_.push_back(scene->name);
+  }
+  outcome_ = OutcomeNow(engine, scenes_.empty() ? std::string() : scenes_.back());
+}
+
+std::string RecordPath(const std::string& pattern, long index) {
+  std::string path = pattern;
+  if (const auto at = path.find("%d"); at != std::string::npos)
+    path.replace(at, 2, std::to_string(index + 1));
+  return path;
+}
+
 std::uint64_t RunSeed(std::uint64_t seed, long index) { return seed + std::uint64_t(index); }
 
 RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& language) {
@@ -66,12 +101,22 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
   report.seed = seed;
   Services services = MakeHeadlessServices(seed, language);
   services.physics = MakeBox2DPhysics();
+  if (hooks.store) services.prefs = hooks.store();
+  // The bot's own choices come from its own random numbers, seeded apart
+  // from the game's, and it never reads the clock: its input, by frame, is
+  // all a replay needs.
+  std::unique_ptr<ReplayRecorder> recorder;
+  if (hooks.recorded) {
+    recorder = std::make_unique<ReplayRecorder>(hooks.game, seed);
+    recorder->Wrap(services);
+  }
   Engine engine(std::move(services));
   RegisterLevels(engine);
   if (!engine.LoadLevelNow(EntryLevel(engine))) {
     report.outcome = "stuck: " + EntryLevel(engine);
     return report;
   }
+  if (recorder) recorder->Attach(engine);
   const int coinsBefore = engine.prefs().GetInt(keys::kCoins);
   Player player(engine, seed);
 
@@ -103,17 +148,18 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
       if (hooks.setup) hooks.setup(engine);
     }
     if (GameManager::isEnding) {
-      report.outcome =
-          EndingOf(gm->CurrentSceneObject ? gm->CurrentSceneObject->name : lastName, player.story());
+      report.outcome = OutcomeNow(engine, lastName);
       report.ticks = engine.fixedTickCount();
+      if (hooks.outcome) hooks.outcome(engine, report);
       // The ending screen credits the run when it comes up.
       for (int i = 0; i < 60 * kSecond && !engine.Find(endings::kEndingUI); ++i) engine.StepFrame();
       for (int i = 0; i < kSecond; ++i) engine.StepFrame();
       break;
     }
     if (gm->IsDead) {
-      report.outcome = "died: " + CauseOf(*gm, player.stats(), lastName);
+      report.outcome = OutcomeNow(engine, lastName);
       report.ticks = engine.fixedTickCount();
+      if (hooks.outcome) hooks.outcome(engine, report);
       for (int i = 0; i < 3 * kSecond; ++i) engine.StepFrame();
       break;
     }
@@ -134,6 +180,8 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
         break;
       }
       const Obj handle = scene->ref();
+      if (hooks.scene) hooks.scene(engine, lastName);
+      if (!handle) continue;
       player.Frames(kUncoverFrames);
       if (handle && !player.RunOver()) player.Play(*handle);
       continue;
@@ -155,6 +203,7 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
     engine.StepFrame();
   }
   report.coins = engine.prefs().GetInt(keys::kCoins) - coinsBefore;
+  if (recorder) hooks.recorded(recorder->Finish(engine));
   if (hooks.after) hooks.after(engine, report);
   return report;
 }
@@ -169,41 +218,69 @@ std::string FormatRun(long index, const RunReport& run) {
 }
 
 std::string FormatSummary(const std::vector<RunReport>& runs) {
-  std::map<std::string, int> outcomes;
-  double scenes = 0, ticks = 0;
-  long coins = 0;
+  // Per outcome: how many runs, how long they were on average, what they
+  // credited in all.
+  struct Row {
+    int runs = 0;
+    double scenes = 0, ticks = 0;
+    long coins = 0;
+  };
+  std::map<std::string, Row> outcomes;
+  Row all;
   for (const RunReport& r : runs) {
-    ++outcomes[r.outcome];
-    scenes += double(r.scenes.size());
-    ticks += double(r.ticks);
-    coins += r.coins;
+    for (Row* row : {&outcomes[r.outcome], &all}) {
+      ++row->runs;
+      row->scenes += double(r.scenes.size());
+      row->ticks += double(r.ticks);
+      row->coins += r.coins;
+    }
   }
-  const double n = runs.empty() ? 1 : double(runs.size());
+  auto line = [](const std::string& name, const Row& row) {
+    const double n = row.runs ? double(row.runs) : 1;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "  %-32s %6d %12.1f %12.1f %8ld\n", name.c_str(), row.runs, row.scenes / n,
+                  row.ticks / n, row.coins);
+    return std::string(buf);
+  };
   std::ostringstream o;
   o << "summary of " << runs.size() << " runs\n";
-  o << "  outcome                          runs\n";
-  for (const auto& [outcome, count] : outcomes) {
-    std::string padded = outcome;
-    padded.resize(std::max<std::size_t>(padded.size(), 32), ' ');
-    o << "  " << padded << ' ' << count << '\n';
-  }
+  char head[160];
+  std::snprintf(head, sizeof head, "  %-32s %6s %12s %12s %8s\n", "outcome", "runs", "mean scenes",
+                "mean ticks", "coins");
+  o << head;
+  for (const auto& [outcome, row] : outcomes) o << line(outcome, row);
+  o << line("all", all);
   std::string missing;
   for (const char* ending : {"ending: door", "ending: gate A 0", "ending: gate A 1", "ending: gate A 2",
                              "ending: gate B armed", "ending: gate B disarmed"})
     if (!outcomes.count(ending)) missing += std::string(missing.empty() ? "" : ", ") + (ending + 8);
   if (!missing.empty()) o << "  endings not reached: " << missing << '\n';
+  const double n = runs.empty() ? 1 : double(runs.size());
   o.setf(std::ios::fixed);
   o.precision(1);
-  o << "  mean length: " << scenes / n << " scenes, " << ticks / n << " ticks\n";
-  o << "  coins credited: " << coins << " (mean " << double(coins) / n << " a run)\n";
+  o << "  mean length: " << all.scenes / n << " scenes, " << all.ticks / n << " ticks\n";
+  o << "  coins credited: " << all.coins << " (mean " << double(all.coins) / n << " a run)\n";
   return o.str();
 }
 
-int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress, const std::string& language) {
+int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress, const std::string& language,
+           const std::string& recordPattern, const std::string& game) {
   std::vector<RunReport> reports;
   int stuck = 0;
+  bool unwritten = false;
   for (long i = 0; i < runs; ++i) {
-    reports.push_back(PlayRun(RunSeed(seed, i), {}, language));
+    RunHooks hooks;
+    if (!recordPattern.empty()) {
+      hooks.game = game;
+      hooks.recorded = [&, i](const ReplayRecord& record) {
+        std::string error;
+        if (!WriteReplay(RecordPath(recordPattern, i), record, error)) {
+          std::fprintf(progress ? progress : stderr, "facility-run: %s\n", error.c_str());
+          unwritten = true;
+        }
+      };
+    }
+    reports.push_back(PlayRun(RunSeed(seed, i), hooks, language));
     const RunReport& r = reports.back();
     if (r.outcome.rfind("stuck: ", 0) == 0) ++stuck;
     std::fputs(FormatRun(i, r).c_str(), out);
@@ -214,7 +291,9 @@ int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress, c
   }
   if (progress && runs > 0) std::fputc('\n', progress);
   std::fputs(FormatSummary(reports).c_str(), out);
-  // A stuck run is a fault of the game or the bot, worth a failing exit.
+  // A stuck run is a fault of the game or the bot, worth a failing exit; so
+  // is a recording that could not be written.
+  if (unwritten) return 1;
   return stuck == 0 ? 0 : 3;
 }
 

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/replay.h"
 
 namespace fr::bot {
 
@@ -37,11 +39,27 @@ struct RunHooks {
   // When above 0: the run stops as scene `stopAfter + 1` comes up, with
   // the outcome "stopped: SCENE" (a test of a few scenes, not a whole run).
   int stopAfter = 0;
+  // When set, the run is recorded from its first frame (its seed, its store
+  // and every input event by frame, in the game version `game`) and the
+  // record handed over once the run is over and paid.
+  std::function<void(const ReplayRecord&)> recorded;
+  std::string game;
+  // The store the run plays on (a save on disk, say); a fresh in-memory
+  // one when not set.
+  std::function<std::unique_ptr<Prefs>()> store;
+  // As each scene comes up, before the bot plays it.
+  std::function<void(Engine&, const std::string& scene)> scene;
+  // As soon as the outcome is known, before an ending screen pays the run.
+  std::function<void(Engine&, const RunReport&)> outcome;
 };
 
 // Plays one run from a fresh in-memory store, on a device set to
 // `language` (a name such as "English", "Chinese").
 RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks = {}, const std::string& language = "English");
+
+// How the run in `engine` has ended so far: its outcome as the bot prints
+// it, empty while it goes on; `lastScene` is the last scene shown.
+std::string OutcomeNow(Engine& engine, const std::string& lastScene);
 
 // The seed of run `index` (0-based) of a series started with `seed`.
 std::uint64_t RunSeed(std::uint64_t seed, long index);
@@ -52,9 +70,31 @@ std::string FormatRun(long index, const RunReport& run);
 // reached, the mean length and the coins.
 std::string FormatSummary(const std::vector<RunReport>& runs);
 
+// Watches a run frame by frame from outside (a replay, say): the scenes it
+// shows and its outcome as the bot prints them. Call Look after each frame.
+class RunWatch {
+ public:
+  void Look(Engine& engine);
+  const std::vector<std::string>& scenes() const { return scenes_; }
+  const std::string& outcome() const { return outcome_; }
+
+ private:
+  std::vector<std::string> scenes_;
+  std::string outcome_;
+  Obj last_;
+};
+
+// Where run `index` (0-based) of a series is recorded: the first "%d" of
+// `pattern` becomes the run's number (1-based); a pattern without one names
+// the file of a single run.
+std::string RecordPath(const std::string& pattern, long index);
+
 // Plays `runs` runs, prints each on `out` and the summary at the end; a
-// progress line goes to `progress` (may be null). Returns the exit code.
+// progress line goes to `progress` (may be null). With a `recordPattern`,
+// each run is written to its RecordPath as a recorded run of version
+// `game`. Returns the exit code.
 int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress,
-           const std::string& language = "English");
+           const std::string& language = "English", const std::string& recordPattern = "",
+           const std::string& game = "");
 
 }  // namespace fr::bot

@@ -26,5 +26,17 @@ for bad in 0 many -3; do
   code=$?
   [ "$code" -eq 2 ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "--bot $bad: exit $code"
 done
+# A recorded bot run replays as recorded; a series needs a file pattern.
+"$bin" --bot 1 --seed 2 --record "$tmp/run.txt" >"$tmp/rec" 2>/dev/null || fail "recorded bot run: exit $?"
+"$bin" --headless --replay "$tmp/run.txt" >"$tmp/replayed" 2>/dev/null || fail "bot run replayed: exit $?"
+grep -q 'ended as recorded$' "$tmp/replayed" || fail "bot run replayed as recorded"
+want=$(head -1 "$tmp/rec" | sed 's/^run 1 (seed 2): \([0-9]* scenes\), [0-9]* ticks, \(.*\), coins .*$/replay: \1, \2/')
+grep -qxF "$want" "$tmp/replayed" || fail "replay shows the run's scenes and outcome ($want)"
+"$bin" --bot 2 --seed 2 --record "$tmp/run-%d.txt" >/dev/null 2>&1 || fail "recorded series: exit $?"
+[ -s "$tmp/run-1.txt" ] && [ -s "$tmp/run-2.txt" ] || fail "one file per run"
+cmp -s "$tmp/run.txt" "$tmp/run-1.txt" || fail "run 1 of a series records as the run alone"
+"$bin" --bot 2 --record "$tmp/same.txt" >/dev/null 2>"$tmp/err"
+code=$?
+[ "$code" -eq 2 ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "--bot 2 --record without %d: exit $code"
 [ "$fails" -eq 0 ] && echo "bot command line: ok"
 exit "$fails"
