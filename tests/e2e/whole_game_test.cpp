@@ -43,7 +43,9 @@ TEST(WholeGame, AFreshStoreGoesThroughTheMenuToAnEndingAndBackToTheMenuWithTheCo
     SCOPED_TRACE(seed);
     int tally = -1;
     RunHooks hooks;
-    hooks.outcome = [&tally](Engine& e, const RunReport&) { tally = e.prefs().GetInt(keys::kGetedCoins); };
+    // The tally as the last scene came up: the ending pays it, with 40 more,
+    // and clears the run in one go.
+    hooks.scene = [&tally](Engine& e, const std::string&) { tally = e.prefs().GetInt(keys::kGetedCoins); };
     hooks.after = [&](Engine& e, const RunReport& r) {
       if (!StartsWith(r.outcome, "ending: ")) return;
       reached = true;
