@@ -154,8 +154,8 @@ TemplateRef Qor106Chase() {
 }
 
 TemplateRef Qor106Drag() {
-  static const TemplateRef t =
-      Qor106Scene<qor106goPD>("Qor106Drag", items::kBandage, "item_26", [](qor106goPD& touch) { touch.Scene = PocketDimension(); });
+  static const TemplateRef t = Qor106Scene<qor106goPD>(
+      "Qor106Drag", items::kBandage, "item_26", [](qor106goPD& touch) { touch.Scene = PocketDimension(); });
   return t;
 }
 

@@ -9,8 +9,8 @@
 #include "content/refining.h"
 
 #include "items/interact.h"
-#include "items/item_ids.h"
 #include "items/inventory_controller.h"
+#include "items/item_ids.h"
 #include "player/player_stats.h"
 #include "run/break_scene.h"
 #include "run/get_manager.h"
@@ -350,9 +350,9 @@ std::vector<TemplateRef> Pool2() {
       // With the light on, the lab's first-aid shelf is in reach: a bandage.
       Interact(Room("DarkLab", "bg_lab", "switch_off", "switch_on", {240, 10}, {100, 140}, kDarkPrompt, "click",
                     true, items::kBandage)),
-      // A guard left his level 3 card in the lift.
+      // A guard left his level 4 card in the lift: enough for the warhead.
       Interact(Room("CheckpointLift", "bg_checkpoint", "elevator", "elevator_open", {240, -110}, {240, 340},
-                    kElevatorPrompt, "success", false, 3)),
+                    kElevatorPrompt, "success", false, 4)),
       facility::RemoteDoorControl(),
       facility::SecureMinigame(),
       // The minigames, each shown once per level load.

@@ -243,8 +243,12 @@ TEST(Scenarios, TheRoomsHandOutTheItemsLeftInThem) {
     const char* scene;
     int item;
   };
-  const Case cases[] = {{"Qor106Chase", items::kMedkit}, {"Qor106Drag", items::kBandage}, {"Qor049Chase", 3},
-                        {"Qor173Chase", 4},              {"DarkLab", items::kBandage},    {"CheckpointLift", 3}};
+  const Case cases[] = {{"Qor106Chase", items::kMedkit},
+                        {"Qor106Drag", items::kBandage},
+                        {"Qor049Chase", 3},
+                        {"Qor173Chase", 4},
+                        {"DarkLab", items::kBandage},
+                        {"CheckpointLift", 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     Game g = Started(4);
