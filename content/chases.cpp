@@ -5,6 +5,7 @@
 
 #include "content/kit.h"
 #include "content/minigame_room.h"
+#include "items/item_ids.h"
 #include "run/get_manager.h"
 #include "scenes/controll173.h"
 #include "scenes/minigame_units.h"
@@ -78,15 +79,20 @@ T& Qor106(Room& r, Vec2 at, float speed) {
   return touch;
 }
 
+// The item left on the floor by the way out, where a player running for the
+// door passes over it.
+constexpr Vec2 kByTheExit{9.3f, 0};
+
 template <class T>
-TemplateRef Qor106Scene(const char* name, std::function<void(T&)> more) {
-  return MakeTemplate(name, [more](Object& root) {
+TemplateRef Qor106Scene(const char* name, int item, const char* art, std::function<void(T&)> more) {
+  return MakeTemplate(name, [more, item, art](Object& root) {
     Room r = minigame::Build(root, "chase_floor", kStart, {});
     Exit(r, false);
     T& touch = Qor106<T>(r, {-11, -3.4f}, 1.5f);
     touch.walls = Obstacles(root);
     if (more) more(touch);
     minigame::Spawners(r, kPickupSpots, kFloorTint, true);
+    minigame::Placed(r, item, art, kByTheExit);
   });
 }
 
@@ -143,13 +149,13 @@ const Texts kHintPD = {
 }  // namespace
 
 TemplateRef Qor106Chase() {
-  static const TemplateRef t = Qor106Scene<qor106die>("Qor106Chase", {});
+  static const TemplateRef t = Qor106Scene<qor106die>("Qor106Chase", items::kMedkit, "item_07", {});
   return t;
 }
 
 TemplateRef Qor106Drag() {
-  static const TemplateRef t =
-      Qor106Scene<qor106goPD>("Qor106Drag", [](qor106goPD& touch) { touch.Scene = PocketDimension(); });
+  static const TemplateRef t = Qor106Scene<qor106goPD>(
+      "Qor106Drag", items::kBandage, "item_26", [](qor106goPD& touch) { touch.Scene = PocketDimension(); });
   return t;
 }
 
@@ -196,6 +202,8 @@ TemplateRef Qor049Chase() {
     nav.beep = kit::Sound("chase_beep");
     nav.beep1 = kit::Sound("chase_kill");
     minigame::Spawners(r, kPickupSpots, kFloorTint, true);
+    // A guard's level 3 card, dropped where qor-049 caught him.
+    minigame::Placed(r, 3, "item_03", {10.4f, 1.5f});
   });
   return t;
 }
@@ -261,6 +269,8 @@ TemplateRef Qor173Chase() {
     nav.beep = kit::Sound("chase_thud");
     nav.beep1 = kit::Sound("chase_kill");
     minigame::Spawners(r, kPickupSpots, kFloorTint, false);
+    // A researcher's level 4 card, lost in the statue's room.
+    minigame::Placed(r, 4, "item_04", kByTheExit);
   });
   return t;
 }

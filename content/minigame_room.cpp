@@ -144,4 +144,21 @@ void Spawners(Room& room, const std::vector<Vec2>& spots, Color tint, bool codeN
   }
 }
 
+Object& Placed(Room& room, int id, std::string_view art, Vec2 at) {
+  Object& o = room.root->engine().Create("Placed" + std::to_string(id), room.root);
+  o.localPosition = At(at);
+  auto& picture = o.Add<Image>();
+  picture.art = kit::Picture(art);
+  picture.size = Size({1.1f, 1.1f});
+  picture.order = 15;
+  picture.raycastTarget = false;
+  o.Add<CircleCollider2D>(0.5f * kMinigameUnit, true);
+  auto& item = o.Add<ItemPrefabMG>();
+  item.ID = id;
+  item.ItemPickUP = kit::Sound("pickup");
+  // The room's source plays the pickup sound: the pickup itself is gone.
+  item.audioSource = RefOf<AudioSource>(room.root);
+  return o;
+}
+
 }  // namespace fr::minigame

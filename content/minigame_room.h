@@ -51,6 +51,9 @@ Object& Trigger(Object& parent, const std::string& name, const std::string& tag,
                 Vec2 at, Vec2 size);
 // The pickup spawner (and the code note's, when asked) over these spots.
 void Spawners(Room& room, const std::vector<Vec2>& spots, Color tint, bool codeNote);
+// An item left on the floor at `at`: always there when the room opens, always
+// item `id`, picked up like a spawned one. `art` is its catalogue picture.
+Object& Placed(Room& room, int id, std::string_view art, Vec2 at);
 // A hat for a figure's picture, chosen in the shop for `character`.
 void Hat(Object& picture, const std::string& character, Vec2 at, Vec2 size);
 

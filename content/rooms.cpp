@@ -10,6 +10,7 @@
 
 #include "items/interact.h"
 #include "items/inventory_controller.h"
+#include "items/item_ids.h"
 #include "player/player_stats.h"
 #include "run/break_scene.h"
 #include "run/get_manager.h"
@@ -291,9 +292,9 @@ TemplateRef Break() {
 namespace {
 
 InteractRoom Room(std::string name, std::string bg, std::string closed, std::string open, Vec2 at, Vec2 size,
-                  Texts prompt, std::string sound = "click", bool dark = false) {
+                  Texts prompt, std::string sound = "click", bool dark = false, int gift = 0) {
   return {std::move(name), std::move(bg), std::move(closed), std::move(open), at, size, std::move(prompt),
-          std::move(sound), dark, 0, false, {}};
+          std::move(sound), dark, gift, false, {}};
 }
 
 const Texts kDarkPrompt = {
@@ -335,6 +336,10 @@ std::vector<TemplateRef> Pool1() {
       // Where items are found.
       item_rooms::ItemRoom(),
       item_rooms::MedicalRoom(),
+      // The first-aid station again: every wing has one, and the vent and
+      // the screamer wound and sicken far more often than a blind search
+      // turns up a kit. The director never shows it twice within five scenes.
+      item_rooms::MedicalRoom(),
   };
 }
 
@@ -342,10 +347,12 @@ std::vector<int> Pool1Kinds() { return std::vector<int>(Pool1().size(), 0); }
 
 std::vector<TemplateRef> Pool2() {
   return {
+      // With the light on, the lab's first-aid shelf is in reach: a bandage.
       Interact(Room("DarkLab", "bg_lab", "switch_off", "switch_on", {240, 10}, {100, 140}, kDarkPrompt, "click",
-                    true)),
+                    true, items::kBandage)),
+      // A guard left his level 4 card in the lift: enough for the warhead.
       Interact(Room("CheckpointLift", "bg_checkpoint", "elevator", "elevator_open", {240, -110}, {240, 340},
-                    kElevatorPrompt, "success")),
+                    kElevatorPrompt, "success", false, 4)),
       facility::RemoteDoorControl(),
       facility::SecureMinigame(),
       // The minigames, each shown once per level load.

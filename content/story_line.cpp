@@ -24,8 +24,12 @@ void Fill(StoryManager& story) {
   // stands for one visit to qor-079.
   story.doorScene = rooms::DoorScene(terminal);
   story.alphaScene = gates::WarheadRoom();
+  // Gate B stands in the list twice: it is the one way out that asks for a
+  // card, and a player who kept one should meet it as often as the others.
+  const TemplateRef gateB = gates::GateBEntrance(gates::GateBSequence());
   story.endingsAfterStory1 = {
-      gates::GateBEntrance(gates::GateBSequence()),
+      gateB,
+      gateB,
       gates::TeslaGate(),
       endings::GateAEnding(0),
       endings::GateAEnding(1),

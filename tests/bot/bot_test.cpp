@@ -202,10 +202,13 @@ TEST(Bot, ClaimsARemedyFromTheGiftFrameAndUsesItBeforeTheAfflictionRunsOut) {
       usedUp = true;
       for (int i = 0; i < items::kEntries; ++i) usedUp = usedUp && inv.ItemIn(i) != c.remedy;
     };
+    // Looked at as the second scene comes up: later rooms may hand out the
+    // same remedy again.
+    hooks.stopAfter = 1;
     const RunReport r = PlayRun(5, hooks);
     EXPECT_TRUE(usedUp);
     // Untreated, the affliction would have killed at the start scene's end.
-    EXPECT_GT(r.scenes.size(), 1u) << r.outcome;
+    EXPECT_EQ(r.outcome.rfind("stopped: ", 0), 0u) << r.outcome;
   }
 }
 

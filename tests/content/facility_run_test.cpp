@@ -143,7 +143,7 @@ const std::vector<Failure>& Failures() {
 }
 
 TEST(FacilityRun, FortySceneEndsInARowEachByItsOwnRule) {
-  Game g(31);
+  Game g(15);
   g.Frames(2);
   ASSERT_EQ(g.scene()->name, "StartScene");
   g.TapOn(*g.scene()->Find(rooms::kProp));

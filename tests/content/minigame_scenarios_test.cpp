@@ -236,5 +236,41 @@ TEST(Screens, MinigamesItemRoomsAndTheRefiningMachine) {
   ASSERT_TRUE(RenderToPNG(*g.engine, folder + "/pocket-dimension.png", error)) << error;
 }
 
+// The items the rooms leave for the player: in a chase it lies on the floor
+// and the figure walking over it takes it; in a room the prop hands it over.
+TEST(Scenarios, TheRoomsHandOutTheItemsLeftInThem) {
+  struct Case {
+    const char* scene;
+    int item;
+  };
+  const Case cases[] = {{"Qor106Chase", items::kMedkit},
+                        {"Qor106Drag", items::kBandage},
+                        {"Qor049Chase", 3},
+                        {"Qor173Chase", 4},
+                        {"DarkLab", items::kBandage},
+                        {"CheckpointLift", 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    Game g = Started(4);
+    test::ClaimGift(g);
+    NextUnique(g, c.scene);
+    Object& scene = *g.scene();
+    g.Frames(2);
+    ASSERT_EQ(g.inventory().ItemIn(items::kGiftSlot), items::kEmpty);
+    if (Object* placed = scene.Find("Placed" + std::to_string(c.item))) {
+      Object* figure = scene.Find(minigame::kPlayer);
+      ASSERT_TRUE(figure);
+      figure->localPosition = placed->localPosition;
+      g.Frames(3);
+      EXPECT_FALSE(scene.Find("Placed" + std::to_string(c.item)));
+    } else {
+      ASSERT_TRUE(scene.Find(rooms::kProp));
+      g.TapOn(*scene.Find(rooms::kProp));
+      g.Frames(2);
+    }
+    EXPECT_EQ(g.inventory().ItemIn(items::kGiftSlot), c.item);
+  }
+}
+
 }  // namespace
 }  // namespace fr
