@@ -141,7 +141,9 @@ TEST(WholeGame, ADeathPastTheCheckpointIsRevivedByAnAdAndTheRunGoesOnFromTheBrea
     hooks.outcome = [&](Engine& e, const RunReport& r) {
       if (!StartsWith(r.outcome, "died: ") || e.prefs().GetInt(keys::kGameStarted) != keys::kPastCheckpoint)
         return;
-      const int saved = e.prefs().GetInt(keys::kGetedCoinsSave);
+      // A revival keeps the tally as it stood at the death, the coins found
+      // since the checkpoint included.
+      const int atDeath = e.prefs().GetInt(keys::kGetedCoins);
       // The offer comes with the death screen when the roll allows it.
       if (!StepUntil(e, 10 * 60, [&] { return Shown(e, death::kOffer); })) return;
       revived = true;
@@ -168,7 +170,7 @@ TEST(WholeGame, ADeathPastTheCheckpointIsRevivedByAnAdAndTheRunGoesOnFromTheBrea
         gm = d ? d->Get<GameManager>() : nullptr;
         return gm && !gm->IsDead && gm->CurrentSceneObject && gm->CurrentSceneObject->name == "BreakScene";
       }));
-      EXPECT_EQ(e.prefs().GetInt(keys::kGetedCoins), saved);
+      EXPECT_EQ(e.prefs().GetInt(keys::kGetedCoins), atDeath);
       EXPECT_EQ(e.prefs().GetInt(keys::kGameStarted), keys::kAtCheckpoint);
     };
     PlayRun(seed, hooks);
