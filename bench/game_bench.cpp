@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/levels.h"
+#include "platform/ads.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
@@ -34,6 +35,9 @@ std::unique_ptr<fr::Engine> GameLevel(bool ordinary, int frameRate = 60) {
   fr::Services s = fr::MakeHeadlessServices(7);
   s.frameRate = frameRate;
   s.physics = fr::MakeBox2DPhysics();
+  // No ad fills: a full-screen ad stops the fixed ticks while it shows, and
+  // the figure is the game's own work with a scene on show.
+  s.ads = std::make_unique<fr::AdsSdk>(fr::AdsSdk::Options{fr::AdsMode::Never});
   if (ordinary) s.prefs->SetInt(fr::keys::kIsGameStarted, 1);
   auto e = std::make_unique<fr::Engine>(std::move(s));
   fr::RegisterLevels(*e);

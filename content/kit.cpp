@@ -93,10 +93,10 @@ const SoundEntry kSounds[] = {
     {"menu_kasa", {0.45f, 1800, 2400, 0.35f, 0.002f, 0.35f, W::Square, 0.3f}},
     // Looped beds under the scenes: each swells in and out over its length,
     // so the loop's seam falls where it is quietest.
-    {"bed_facility", {4.0f, 55, 55, 0.3f, 1.6f, 1.6f, W::Saw, 0.22f}},
+    {"bed_facility", {2.0f, 55, 55, 0.3f, 0.8f, 0.8f, W::Saw, 0.22f}},
     {"bed_chase", {0.5f, 98, 70, 0.12f, 0.01f, 0.4f, W::Square, 0.3f}},
-    {"bed_hazard", {2.4f, 220, 233, 0.4f, 1.0f, 1.1f, W::Saw, 0.14f}},
-    {"bed_calm", {4.0f, 262, 262, 0.03f, 1.8f, 1.8f, W::Sine, 0.22f}},
+    {"bed_hazard", {1.2f, 220, 233, 0.4f, 0.5f, 0.55f, W::Saw, 0.14f}},
+    {"bed_calm", {2.0f, 262, 262, 0.03f, 0.9f, 0.9f, W::Sine, 0.22f}},
 };
 
 }  // namespace
