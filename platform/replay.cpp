@@ -440,12 +440,13 @@ void ReplayRecorder::Attach(Engine& engine) {
   record_.level = engine.levelName();
   record_.language = engine.host().Language();
   engine.SetInputObserver(
-      [this](std::uint64_t frame, const InputEvent& e) { record_.input.emplace_back(frame, e); });
+      [this](std::uint64_t frame, const InputEvent& e) { input_.emplace_back(frame, e); });
 }
 
 ReplayRecord ReplayRecorder::Finish(Engine& engine) {
   engine.SetInputObserver(nullptr);
   ReplayRecord r = record_;
+  r.input.assign(input_.begin(), input_.end());
   r.start = trace_.Start();
   r.frames = engine.frameCount();
   r.end = trace_.Now();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -83,6 +84,10 @@ class ReplayRecorder {
  private:
   RunTrace trace_;
   ReplayRecord record_;
+  // The input as it comes, in blocks: a long run's record grows without
+  // ever copying what it holds (one vector's growth would copy millions of
+  // events inside a frame).
+  std::deque<std::pair<std::uint64_t, InputEvent>> input_;
 };
 
 // Plays a record back: Wrap the services (a store of its own filled with
