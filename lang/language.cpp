@@ -11,8 +11,9 @@ struct SystemLanguage {
   std::string_view logWord;  // the debug line written when it matches
 };
 
-// In id order. A German device is not listed: it gets English with the
-// others ("Other"), while Dutch selects the German texts (id 4).
+// In id order. Dutch selects the German texts (id 4), as it always has; a
+// German device does too (below), rather than falling to English with the
+// languages the game does not speak.
 constexpr std::array<SystemLanguage, kLanguageCount> kSystemLanguages{{
     {"English", "Engilsh"},
     {"Russian", "Russian"},
@@ -43,6 +44,11 @@ void DetectFirstLaunchLanguage(Engine& engine) {
       word = kSystemLanguages[static_cast<std::size_t>(i)].logWord;
       break;
     }
+  }
+  // The game has German texts: a German device reads them.
+  if (system == "German") {
+    id = kGerman;
+    word = "German";
   }
   engine.Log(std::string(word));
   prefs.SetInt(keys::kLanguageID, id);

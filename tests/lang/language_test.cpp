@@ -42,7 +42,7 @@ TEST(FirstLaunch, PicksTheLanguageFromTheDevice) {
       {"Dutch", kGerman, "Dutch"},  // a Dutch device reads the German texts
       {"French", kFrench, "French"},    {"Italian", kItalian, "Italian"},
       {"Spanish", kSpanish, "Spanish"}, {"Portuguese", kPortuguese, "Portuguese"},
-      {"German", kEnglish, "Other"},    {"Japanese", kEnglish, "Other"},
+      {"German", kGerman, "German"},    {"Japanese", kEnglish, "Other"},
       {"", kEnglish, "Other"},
   };
   for (const Case& c : cases) {
