@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include "platform/sqlite/log_merger.h"
+#include "platform/sqlite/sqlite_io.h"
+
 #include <algorithm>
 #include <bit>
 #include <cctype>
@@ -52,31 +55,10 @@ constexpr int kLogSizeLimit = 128 * 1024;
 const std::string kInMemory = "; keeping preferences in memory for this session";
 const std::string kNotSaved = "; your progress is shown but not saved this session";
 
-struct CloseDb {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Db = std::unique_ptr<sqlite3, CloseDb>;
-
-struct FinalizeStmt {
-  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Stmt = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
-
-Stmt Prepare(sqlite3* db, const char* sql) {
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-  return Stmt(s);
-}
-
-// Runs a statement of fixed text to its end.
-bool Run(sqlite3* db, const char* sql) {
-  Stmt s = Prepare(db, sql);
-  if (!s) return false;
-  int rc;
-  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-  }
-  return rc == SQLITE_DONE;
-}
+using sqlite_io::Db;
+using sqlite_io::Prepare;
+using sqlite_io::Run;
+using sqlite_io::Stmt;
 
 // Steps a prepared statement that returns no rows and makes it ready again.
 bool Step(sqlite3_stmt* s) {
@@ -266,7 +248,7 @@ std::string MakeWritable(sqlite3* db, bool fresh) {
   // WAL with synchronous=NORMAL: a write that returned is in the operating
   // system's hands and survives the process being killed; only a power cut
   // can take the last few back.
-  // The store merges its log itself (see Merger), so SQLite's own merge,
+  // The store merges its log itself (see LogMerger), so SQLite's own merge,
   // which would run inside a write, is off.
   const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit);
   if (!Run(db, "PRAGMA journal_mode=WAL") || !Run(db, "PRAGMA synchronous=NORMAL") ||
@@ -348,68 +330,6 @@ class KeptPrefs final : public MemoryPrefs {
   std::string why_;
 };
 
-// Merges the store's log back into its file on a thread of its own, with a
-// connection of its own, so that no write of the game waits for the copy
-// and the flush to disk that a merge costs. A merge never blocks a write:
-// it copies what is there and leaves; the next write after a complete merge
-// starts the log over from its beginning.
-class Merger {
- public:
-  Merger(std::string path, std::string fileSystem)
-      : path_(std::move(path)), fileSystem_(std::move(fileSystem)), thread_([this] { Run(); }) {}
-  ~Merger() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
-  Merger(const Merger&) = delete;
-  Merger& operator=(const Merger&) = delete;
-
-  void Ask() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      asked_ = true;
-    }
-    wake_.notify_one();
-  }
-
-  // Held while a merge runs: the store takes it to merge on its own when
-  // the disk is full, which SQLite would refuse during another merge.
-  std::mutex merging;
-
- private:
-  void Run() {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE,
-                                   fileSystem_.empty() ? nullptr : fileSystem_.c_str());
-    Db db(raw);
-    // A connection learns that the file keeps a log only when it first
-    // reads it; until then a merge would find nothing to do.
-    if (rc != SQLITE_OK || !fr::Run(db.get(), "SELECT count(*) FROM sqlite_master")) db.reset();
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      wake_.wait(lock, [this] { return asked_ || stop_; });
-      if (stop_) return;
-      asked_ = false;
-      lock.unlock();
-      if (db) {
-        std::lock_guard<std::mutex> merge(merging);
-        sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-      }
-      lock.lock();
-    }
-  }
-
-  std::string path_, fileSystem_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool asked_ = false, stop_ = false;
-  std::thread thread_;  // last: starts once everything above is ready
-};
-
 class SqlitePrefs final : public Prefs {
  public:
   SqlitePrefs(Db db, Statements statements, MemoryPrefs values, std::string path, std::string fileSystem,
@@ -425,7 +345,7 @@ class SqlitePrefs final : public Prefs {
         log_(std::move(log)) {
     // Without threads in this SQLite the merges run inside the writes, as
     // SQLite's own would.
-    if (sqlite3_threadsafe()) merger_ = std::make_unique<Merger>(path_, std::move(fileSystem));
+    if (sqlite3_threadsafe()) merger_ = std::make_unique<LogMerger>(path_, std::move(fileSystem));
     sqlite3_wal_hook(db_.get(), &SqlitePrefs::Committed, this);
   }
 
@@ -613,7 +533,7 @@ class SqlitePrefs final : public Prefs {
   std::string path_;
   LogFn log_;
   int logPages_ = 0;  // in the log after the last commit
-  std::unique_ptr<Merger> merger_;
+  std::unique_ptr<LogMerger> merger_;
 };
 
 // Turns a file that passed ReadStore into a store; `error` gets why not,
