@@ -9,23 +9,23 @@ namespace {
 
 constexpr int kOpeningTicks = 200;
 
-const TextSet kPrompt = {"Touch to open eyes",
-                         "Нажми, чтобы открыть глаза",
-                         "Dotknij, aby otworzyć oczy",
-                         "触摸睁眼",
-                         "Berührung zum Öffnen der Augen",
-                         "Toucher pour ouvrir les yeux",
-                         "Tocco per aprire gli occhi",
-                         "Tocar para abrir los ojos",
-                         "Tocar para abrir os olhos"};
-
 }  // namespace
+
+const TextSet kOpenEyesPrompt = {"Touch to open eyes",
+                                 "Нажми, чтобы открыть глаза",
+                                 "Dotknij, aby otworzyć oczy",
+                                 "触摸睁眼",
+                                 "Berührung zum Öffnen der Augen",
+                                 "Toucher pour ouvrir les yeux",
+                                 "Tocco per aprire gli occhi",
+                                 "Tocar para abrir los ojos",
+                                 "Tocar para abrir os olhos"};
 
 void controll173::Awake() {
   Expose("open", [this] { open(); });
 }
 
-void controll173::Start() { SetText(engine().prefs(), iText.get(), kPrompt); }
+void controll173::Start() { SetText(engine().prefs(), iText.get(), kOpenEyesPrompt); }
 
 void controll173::open() {
   if (opened) return;

@@ -2,11 +2,16 @@
 // touch opens them in time and the scene is survived; too late, and it is not.
 #pragma once
 
+#include "lang/language.h"
 #include "platform/engine.h"
 
 namespace fr {
 
 class GetManager;
+
+// "Touch to open eyes", in nine languages: the eyes scene's prompt, and
+// qor-096's room, where touching does not save.
+extern const TextSet kOpenEyesPrompt;
 
 class controll173 : public Behaviour {
  public:
