@@ -49,6 +49,14 @@ const kit::Texts kPaused = {"Paused", "Пауза", "Pauza", "已暂停", "Pause
                             "Pause",  "Pausa", "Pausa", "Pausado"};
 const kit::Texts kResume = {"Resume",    "Продолжить", "Wznów",    "继续",     "Weiter",
                             "Reprendre", "Riprendi",   "Reanudar", "Continuar"};
+// Caught in a chase by the stalker `who`.
+kit::Texts CaughtBy(const std::string& who) {
+  kit::Texts texts = {"Caught by @",   "Пойман @",   "Złapany przez @", "被@抓住了", "Von @ gefasst",
+                      "Attrapé par @", "Preso da @", "Atrapado por @",  "Pego por @"};
+  for (std::string& t : texts) t.replace(t.find('@'), 1, who);
+  return texts;
+}
+
 // What killed the player: the afflictions by name, the deadly scenes by
 // their template's name. A scene family that kills adds its line here.
 struct Cause {
@@ -124,18 +132,12 @@ const Cause kCauses[] = {
      {"Stuck at the wire box", "Застрял у щитка с проводами", "Utknąłeś przy skrzynce z przewodami",
       "困在电线盒前", "Am Kabelkasten festgesteckt", "Coincé devant le boîtier de fils",
       "Bloccato davanti alla scatola dei fili", "Atascado en la caja de cables", "Preso na caixa de fios"}},
-    {"Qor106Chase",
-     {"Caught by qor-106", "Пойман qor-106", "Złapany przez qor-106", "被qor-106抓住了",
-      "Von qor-106 gefasst", "Attrapé par qor-106", "Preso da qor-106", "Atrapado por qor-106",
-      "Pego por qor-106"}},
+    {"Qor106Chase", CaughtBy("qor-106")},
     {"PocketDimension",
      {"Lost in qor-106's pocket dimension", "Сгинул в кармане qor-106", "Zaginął w kieszeni qor-106",
       "迷失在qor-106的口袋空间", "In qor-106s Taschenwelt verloren", "Perdu dans la poche de qor-106",
       "Perso nella tasca di qor-106", "Perdido en el bolsillo de qor-106", "Perdido no bolso de qor-106"}},
-    {"Qor049Chase",
-     {"Caught by qor-049", "Пойман qor-049", "Złapany przez qor-049", "被qor-049抓住了",
-      "Von qor-049 gefasst", "Attrapé par qor-049", "Preso da qor-049", "Atrapado por qor-049",
-      "Pego por qor-049"}},
+    {"Qor049Chase", CaughtBy("qor-049")},
     {"Qor173Chase",
      {"qor-173 moved while you blinked", "qor-173 сдвинулся, пока вы моргали",
       "qor-173 ruszył się, gdy mrugnąłeś", "你眨眼时qor-173动了", "qor-173 kam, als du geblinzelt hast",
@@ -157,6 +159,13 @@ const kit::Texts kUnknownCause = {
 const kit::Texts kMusic = {"Music",   "Музыка", "Muzyka", "音乐",  "Musik",
                            "Musique", "Musica", "Música", "Música"};
 const kit::Texts kQuit = {"Quit", "Выйти", "Wyjdź", "退出", "Beenden", "Quitter", "Esci", "Salir", "Sair"};
+
+// A panel over the whole game that takes every tap from what is under it.
+Object& Shade(Object& canvas, const std::string& name, Color color) {
+  Object& shade = kit::Panel(canvas, name, color, {0, 0}, {kDesignWidth, kDesignHeight});
+  shade.Add<Button>();
+  return shade;
+}
 
 // The death itself, before the panel settles: a red flash, the figure
 // falling and fading away, the skull coming in. It plays each time the
@@ -217,24 +226,8 @@ void MusicVolumeRow(Object& panel, Ambience* ambience) {
 LoadMenu& BuildToMenu(Engine& e, Object& inventoryPanel) {
   Object& canvas = e.Create("ToMenuCanvas");
   canvas.Add<Canvas>().order = 100;
-  Object& fade =
-      kit::Panel(canvas, "ToMenu", {0.01f, 0.01f, 0.02f, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
-  fade.Get<Image>()->raycastTarget = false;
-  Object& blocker = e.Create("Blocker", &fade);
-  blocker.Add<PointerHandler>().size = {kDesignWidth, kDesignHeight};
-  blocker.SetActive(false);
-  auto clip = std::make_shared<Clip>();
-  clip->name = "ToBlack";
-  clip->length = 0.7f;
-  clip->tracks = {kit::Show("Blocker", {{0, true}}), kit::Fade("", {0.01f, 0.01f, 0.02f, 1}, 0, 1, 0.5f)};
-  clip->events = {{0.65f, "ClickToScene"}};
-  auto ctl = std::make_shared<AC>();
-  ctl->params = {{AC::Param::Type::Trigger, "ToBlack", 0}};
-  ctl->states = {{"Idle", nullptr, 1}, {"ToBlack", clip, 1}};
-  ctl->transitions = {{"Idle", "ToBlack", {{"ToBlack", AC::Condition::Op::Trigger}}, -1}};
-  auto& anim = fade.Add<Animator>();
-  anim.controller = ctl;
-  auto& lm = fade.Add<LoadMenu>();
+  auto& anim = kit::FadeToBlack(canvas, "ToMenu", "ToBlack", 0.5f, "ClickToScene");
+  auto& lm = anim.gameObject().Add<LoadMenu>();
   lm.toBlack_anim = anim.ref(&anim);
   lm.inventoryObject = inventoryPanel.ref();
   lm.isMenu = false;
@@ -242,9 +235,7 @@ LoadMenu& BuildToMenu(Engine& e, Object& inventoryPanel) {
 }
 
 Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
-  Object& screen =
-      kit::Panel(canvas, death::kScreen, {0.08f, 0.0f, 0.0f, 0.92f}, {0, 0}, {kDesignWidth, kDesignHeight});
-  screen.Add<Button>();  // nothing of the game under it takes a tap
+  Object& screen = Shade(canvas, death::kScreen, {0.08f, 0.0f, 0.0f, 0.92f});
   auto& die = screen.Add<DieEffects>();
   Ref<DieEffects> self = die.ref(&die);
   kit::Sprite(screen, "Skull", "skull", {0, 250}, {130, 130});
@@ -295,9 +286,7 @@ Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
 
 Object& BuildPausePanel(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
   Engine& e = canvas.engine();
-  Object& panel =
-      kit::Panel(canvas, death::kPause, {0.01f, 0.01f, 0.02f, 0.8f}, {0, 0}, {kDesignWidth, kDesignHeight});
-  panel.Add<Button>();
+  Object& panel = Shade(canvas, death::kPause, {0.01f, 0.01f, 0.02f, 0.8f});
   kit::Sprite(panel, "Plate", "ui_panel", {0, -35}, {560, 530});
   kit::Label(panel, "Title", kPaused, {0, 160}, {480, 70}, 48, kit::kAmber);
   Engine* engine = &e;

@@ -177,6 +177,29 @@ Animator& PlayOnce(Object& o, ClipPtr clip) {
   return a;
 }
 
+Animator& FadeToBlack(Object& canvas, const std::string& name, const std::string& trigger, float seconds,
+                      const std::string& event) {
+  constexpr Color kBlack{0.01f, 0.01f, 0.02f, 1};
+  Object& fade =
+      Panel(canvas, name, {kBlack.r, kBlack.g, kBlack.b, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
+  fade.Get<Image>()->raycastTarget = false;
+  Object& blocker = canvas.engine().Create("Blocker", &fade);
+  blocker.Add<PointerHandler>().size = {kDesignWidth, kDesignHeight};
+  blocker.SetActive(false);
+  auto clip = std::make_shared<Clip>();
+  clip->name = "ToBlack";
+  clip->length = seconds + 0.2f;
+  clip->tracks = {Show("Blocker", {{0, true}}), Fade("", kBlack, 0, 1, seconds)};
+  clip->events = {{seconds + 0.15f, event}};
+  auto ctl = std::make_shared<AnimController>();
+  ctl->params = {{AnimController::Param::Type::Trigger, trigger, 0}};
+  ctl->states = {{"Idle", nullptr, 1}, {"ToBlack", clip, 1}};
+  ctl->transitions = {{"Idle", "ToBlack", {{trigger, AnimController::Condition::Op::Trigger}}, -1}};
+  auto& anim = fade.Add<Animator>();
+  anim.controller = ctl;
+  return anim;
+}
+
 Clip::Track Move(std::string target, Vec3 from, Vec3 to, float seconds) {
   return {std::move(target), Clip::Property::Position,
           {{0, {from.x, from.y, from.z, 0}}, {seconds, {to.x, to.y, to.z, 0}}}};

@@ -57,6 +57,13 @@ Object& TextButton(Object& parent, const std::string& name, const Texts& texts, 
 // A one-state animator that plays `clip` once when its object is first shown.
 Animator& PlayOnce(Object& o, ClipPtr clip);
 
+// A black that covers all of `canvas`, clear until its animator's `trigger`
+// fires: then it takes every tap, darkens over `seconds` and calls `event`
+// (an operation of a behaviour on it) just before it is whole. Returns the
+// animator, on the black's own object `name`.
+Animator& FadeToBlack(Object& canvas, const std::string& name, const std::string& trigger, float seconds,
+                      const std::string& event);
+
 Clip::Track Move(std::string target, Vec3 from, Vec3 to, float seconds);
 Clip::Track Show(std::string target, std::vector<std::pair<float, bool>> keys);
 Clip::Track Fade(std::string target, Color color, float fromAlpha, float toAlpha, float seconds, float at = 0);

@@ -15,8 +15,6 @@ namespace fr {
 
 namespace {
 
-using AC = AnimController;
-
 const kit::Texts kShopText = {"Shop",     "Магазин", "Sklep",  "商店", "Shop",
                               "Boutique", "Negozio", "Tienda", "Loja"};
 const kit::Texts kSettingsText = {"Settings",   "Настройки",    "Ustawienia", "设置",         "Einstellungen",
@@ -30,23 +28,6 @@ const kit::Texts kTagline = {
     "Soggetto di prova. Trova l'uscita.", "Sujeto de prueba. Encuentra la salida.",
     "Cobaia. Encontre a saída.",
 };
-
-// The start button's fade: black comes up over everything, then the game
-// level loads (the clip's last event).
-Animator& FadeToBlack(Object& fade) {
-  auto clip = std::make_shared<Clip>();
-  clip->name = "ToBlack";
-  clip->length = 0.8f;
-  clip->tracks = {kit::Show("Blocker", {{0, true}}), kit::Fade("", {0.01f, 0.01f, 0.02f, 1}, 0, 1, 0.6f)};
-  clip->events = {{0.75f, "Load_menu"}};
-  auto ctl = std::make_shared<AC>();
-  ctl->params = {{AC::Param::Type::Trigger, "toBlack", 0}};
-  ctl->states = {{"Idle", nullptr, 1}, {"ToBlack", clip, 1}};
-  ctl->transitions = {{"Idle", "ToBlack", {{"toBlack", AC::Condition::Op::Trigger}}, -1}};
-  auto& a = fade.Add<Animator>();
-  a.controller = ctl;
-  return a;
-}
 
 // An icon button with a caption under it.
 Object& IconButton(Object& parent, const std::string& name, std::string_view icon, const kit::Texts& caption,
@@ -91,15 +72,12 @@ void BuildMenu(Engine& e) {
 
   Object& fadeCanvas = e.Create("FadeCanvas");
   fadeCanvas.Add<Canvas>().order = 100;
-  Object& fade =
-      kit::Panel(fadeCanvas, "Fade", {0.01f, 0.01f, 0.02f, 0}, {0, 0}, {kDesignWidth, kDesignHeight});
-  fade.Get<Image>()->raycastTarget = false;
-  Object& blocker = e.Create("Blocker", &fade);
-  blocker.Add<PointerHandler>().size = {kDesignWidth, kDesignHeight};
-  blocker.SetActive(false);
+  // The start button's fade: black comes up over everything, then the game
+  // level loads.
+  auto& fadeAnim = kit::FadeToBlack(fadeCanvas, "Fade", "toBlack", 0.6f, "Load_menu");
+  Object& fade = fadeAnim.gameObject();
   fade.Add<AudioSource>();
   auto& start = fade.Add<StartGame>();
-  auto& fadeAnim = FadeToBlack(fade);
   start.toBlack_anim = fadeAnim.ref(&fadeAnim);
   start.beep = kit::Sound("menu_start");
 

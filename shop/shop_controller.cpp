@@ -16,15 +16,16 @@ struct HatTexts {
   TextSet name, description;
 };
 
-// The hat catalogue: price, name and description of every hat.
+// Hat 0 of every figure is no hat at all, and free.
+const TextSet kNoHatName = {"Without a hat",     "Без шапки",       "Bez czapki",
+                            "不戴帽子",          "Ohne den Hut",    "Sans le chapeau",
+                            "Senza il cappello", "Sin el sombrero", "Sem o chapéu"};
+const TextSet kNoHatDescription = {"There is no hat",   "Шапка отсутствует",        "Brakuje czapki",
+                                   "帽子不见了",        "Der Hut ist verschwunden", "Le chapeau a disparu",
+                                   "Manca il cappello", "Falta el sombrero",        "Falta o chapéu"};
+
+// The hat catalogue: price, name and description of every hat to be had.
 const HatTexts kHats[] = {
-    {0,
-     0,
-     0,
-     {"Without a hat", "Без шапки", "Bez czapki", "不戴帽子", "Ohne den Hut", "Sans le chapeau",
-      "Senza il cappello", "Sin el sombrero", "Sem o chapéu"},
-     {"There is no hat", "Шапка отсутствует", "Brakuje czapki", "帽子不见了", "Der Hut ist verschwunden",
-      "Le chapeau a disparu", "Manca il cappello", "Falta el sombrero", "Falta o chapéu"}},
     {0,
      1,
      20,
@@ -48,13 +49,6 @@ const HatTexts kHats[] = {
       "Un vecchio cappello nero con un nastro rosso", "Un viejo sombrero negro con una cinta roja",
       "Um velho chapéu preto com uma fita vermelha"}},
     {1,
-     0,
-     0,
-     {"Without a hat", "Без шапки", "Bez czapki", "不戴帽子", "Ohne den Hut", "Sans le chapeau",
-      "Senza il cappello", "Sin el sombrero", "Sem o chapéu"},
-     {"There is no hat", "Шапка отсутствует", "Brakuje czapki", "帽子不见了", "Der Hut ist verschwunden",
-      "Le chapeau a disparu", "Manca il cappello", "Falta el sombrero", "Falta o chapéu"}},
-    {1,
      1,
      50,
      {"Small Cylinder", "Маленький цилиндр", "Mały cylinder", "小圆筒礼帽", "Kleiner Zylinder",
@@ -69,13 +63,6 @@ const HatTexts kHats[] = {
      {"Light straw hat", "Лёгкая соломенная шляпа", "Lekki słomkowy kapelusz", "轻便的草帽",
       "Leichter Strohhut", "Chapeau de paille léger", "Cappello di paglia leggero", "Sombrero de paja ligero",
       "Chapéu de palha leve"}},
-    {2,
-     0,
-     0,
-     {"Without a hat", "Без шапки", "Bez czapki", "不戴帽子", "Ohne den Hut", "Sans le chapeau",
-      "Senza il cappello", "Sin el sombrero", "Sem o chapéu"},
-     {"There is no hat", "Шапка отсутствует", "Brakuje czapki", "帽子不见了", "Der Hut ist verschwunden",
-      "Le chapeau a disparu", "Manca il cappello", "Falta el sombrero", "Falta o chapéu"}},
     {2,
      1,
      50,
@@ -108,13 +95,15 @@ void Show(const Obj& o, bool shown) {
 }  // namespace
 
 Shop_controller::Shop_controller() {
-  for (const HatTexts& h : kHats) {
+  auto add = [this](const HatTexts& h) {
     itemCost[{h.character, h.hat}] = h.price;
     for (int l = 0; l < kLanguageCount; ++l) {
       TranslaitedText.Add(h.hat, h.character, "hatNameText", l, std::string(h.name[l]));
       TranslaitedText.Add(h.hat, h.character, "hatDescriprionText", l, std::string(h.description[l]));
     }
-  }
+  };
+  for (int c = 0; c < 3; ++c) add({c, 0, 0, kNoHatName, kNoHatDescription});
+  for (const HatTexts& h : kHats) add(h);
   for (int c = 0; c < 3; ++c) {
     idToName[c] = keys::kCharacters[c];
     for (int l = 0; l < kLanguageCount; ++l)
