@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_version.h"
 #include "bot/bot.h"
 #include "content/levels.h"
 #include "platform/box2d/box2d_physics.h"
@@ -18,6 +19,7 @@
 #include "platform/headless/headless.h"
 #include "platform/replay.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sqlite/save_lock.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "run/scene_catalogue.h"
 
@@ -49,6 +51,7 @@ constexpr const char* kUsage =
     "  --bot RUNS         headless: a bot plays RUNS whole runs (run i with seed N+i) and\n"
     "                     prints each run and a summary; with --record FILE, each run\n"
     "                     is recorded (several runs: a FILE pattern, %d the run's number)\n"
+    "  --version          print the game's version, and exit\n"
     "  --help             this text\n";
 
 struct Options {
@@ -87,6 +90,9 @@ int Parse(int argc, char** argv, Options& o) {
     const char* v = nullptr;
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("facility-run %s\n", fr::GameVersion());
       return 0;
     } else if (a == "--headless") {
       o.headless = true;
@@ -189,7 +195,7 @@ int main(int argc, char** argv) {
     if (o.botRuns > 1 && !o.record.empty() && o.record.find("%d") == std::string::npos)
       return Fail("--record with --bot of more than one run needs a file pattern with %d (see --help)", 2);
     return fr::bot::RunBot(o.botRuns, o.seeded ? o.seed : 1, stdout, stderr,
-                           o.language.empty() ? "English" : o.language, o.record, FR_GAME_VERSION);
+                           o.language.empty() ? "English" : o.language, o.record, fr::GameVersion());
   }
   if (o.window && o.headless) return Fail("--window and --headless exclude each other (see --help)", 2);
   if (o.listScenes || (!o.screenshot.empty() && !o.window)) o.headless = true;
@@ -204,7 +210,7 @@ int main(int argc, char** argv) {
         !o.scene.empty() || o.listScenes)
       return Fail("--replay takes its seed, level, language and store from the file (see --help)", 2);
     fr::ReplayRecord r;
-    if (!fr::ReadReplay(o.replay, FR_GAME_VERSION, r, error)) return Fail(error);
+    if (!fr::ReadReplay(o.replay, fr::GameVersion(), r, error)) return Fail(error);
     o.seed = r.seed;
     o.seeded = true;
     o.level = r.level;
@@ -220,6 +226,23 @@ int main(int argc, char** argv) {
   // never touches the player's progress unless given a folder.
   const bool ownSave = !replay && (!o.dataDir.empty() || !o.headless);
   if (o.dataDir.empty() && ownSave) o.dataDir = DefaultDataDir();
+
+  // One copy of the game at a time on a save: a second one (a double click on
+  // the menu entry) would write over the first one's progress. It is refused
+  // before it opens a window when the folder is there already.
+  std::unique_ptr<fr::SaveFolderLock> saveLock;
+  bool lockTried = false;
+  auto lockSave = [&]() {
+    lockTried = true;
+    std::string why;
+    const auto r = fr::SaveFolderLock::Take(o.dataDir, saveLock, why);
+    if (r == fr::SaveFolderLock::Result::Unlockable) std::fprintf(stderr, "facility-run: %s\n", why.c_str());
+    if (r == fr::SaveFolderLock::Result::Busy) error = why;
+    return r != fr::SaveFolderLock::Result::Busy;
+  };
+  struct stat dataDirStat {};
+  if (ownSave && stat(o.dataDir.c_str(), &dataDirStat) == 0 && S_ISDIR(dataDirStat.st_mode) && !lockSave())
+    return Fail(error);
 
   // The window first: a machine that cannot show it gets one line, and
   // nothing is made on its disk.
@@ -240,6 +263,7 @@ int main(int argc, char** argv) {
     if (!window) return Fail(error);
   }
   if (ownSave && !MakeDataDir(o.dataDir, error)) return Fail(error);
+  if (ownSave && !lockTried && !lockSave()) return Fail(error);
   if (!o.seeded) o.seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 
   auto log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
@@ -261,7 +285,7 @@ int main(int argc, char** argv) {
   services.physics = fr::MakeBox2DPhysics();
   services.ads = std::make_unique<fr::AdsSdk>(fr::AdsSdk::Options{o.ads});
   if (!o.record.empty()) {
-    recorder = std::make_unique<fr::ReplayRecorder>(FR_GAME_VERSION, o.seed);
+    recorder = std::make_unique<fr::ReplayRecorder>(fr::GameVersion(), o.seed);
     recorder->Wrap(services);
   }
   if (replay) replay->Wrap(services);

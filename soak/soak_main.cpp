@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_version.h"
 #include "content/levels.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/headless/headless.h"
@@ -158,7 +159,7 @@ double Step(fr::Engine& e) {
 int Replay(const Options& o) {
   fr::ReplayRecord r;
   std::string error;
-  if (!fr::ReadReplay(o.replay, FR_GAME_VERSION, r, error)) {
+  if (!fr::ReadReplay(o.replay, fr::GameVersion(), r, error)) {
     std::fprintf(stderr, "facility-soak: %s\n", error.c_str());
     return 2;
   }
@@ -190,7 +191,7 @@ int Replay(const Options& o) {
 // quits the game; false when something broke.
 bool Session(std::uint64_t seed, const std::string& scene, unsigned long long& frames, const Options& o,
              Figures& f) {
-  fr::ReplayRecorder recorder(FR_GAME_VERSION, seed);
+  fr::ReplayRecorder recorder(fr::GameVersion(), seed);
   fr::Services s = MakeServices(seed, "English", o);
   recorder.Wrap(s);
   fr::Engine e(std::move(s));
