@@ -57,6 +57,9 @@ moved=$(ls "$d" | grep -c 'prefs.db.corrupt-')
 r="$tmp/run.replay"
 expect record 0 - -- "$bin" --headless --seed 3 --level SampleScene --frames 300 --record "$r"
 expect replay 0 - -- "$bin" --headless --replay "$r"
+# The version --version prints is the one the record carries.
+version=$("$bin" --version) && [[ "$version" =~ ^facility-run\ [0-9]+\.[0-9][^\ ]*$ ]] &&
+  grep -qxF "game ${version#facility-run }" "$r" || { echo "FAIL --version ($version) and the record's version"; fails=$((fails + 1)); }
 grep -q "ended as recorded" "$tmp/out" || { echo "FAIL replay judged"; fails=$((fails + 1)); }
 sed 's/^seed 3$/seed 4/' "$r" >"$tmp/edited.replay"
 expect replay-damaged 1 1 -- "$bin" --headless --replay "$tmp/edited.replay"
