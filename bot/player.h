@@ -1,4 +1,6 @@
-// The bot's hands and eyes: it plays the scene on show the way a competent
+// The game's one player: its hands and eyes, and how it plays each scene
+// template (bot/scenes.cpp). The bot plays whole runs with it; the tests
+// play their scenes with it. It plays the scene on show the way a competent
 // player would, with taps and drags only, and looks only at what the screen
 // shows (a key that flashes, the drink the machine spells, where the figure
 // stands, the items in the slots).
@@ -22,9 +24,19 @@ class StoryManager;
 namespace fr::bot {
 
 class Player;
-// How the bot plays one scene template: acts (stepping frames as it needs)
-// and returns; the scene then ends by itself.
+// A way to play one scene template: acts (stepping frames as it needs) and
+// returns; the scene then ends by itself.
 using Strategy = std::function<void(Player&, Object& scene)>;
+
+// How a player gets through one scene template, and how one fails it.
+struct ScenePlay {
+  Strategy play = {};
+  // A move that loses the scene on purpose (a test's, to see it kill);
+  // none: keeping still until the time runs out.
+  Strategy lose = {};
+  // A trip to the bag would cost the player the room.
+  bool timed = false;
+};
 
 // The bot's choices for a run, drawn from the run's seed.
 struct Choices {
@@ -38,6 +50,8 @@ class Player {
 
   // Plays the scene on show once.
   void Play(Object& scene);
+  // Makes the losing move of the scene on show (a test's wish).
+  void Lose(Object& scene);
 
   // Between scenes, and at the start of a scene that leaves the time: a
   // find in the gift frame goes into a slot, a wound or an illness is
@@ -51,8 +65,11 @@ class Player {
   // Scenes where a trip to the bag would cost the player the room.
   static bool Timed(const std::string& name);
 
-  // The table of known scenes, by template name.
-  static const std::map<std::string, Strategy>& Strategies();
+  // Every scene template of the game, by name, and how it is played.
+  static const std::map<std::string, ScenePlay>& Scenes();
+  // A scene it has no entry for: the obvious thing to press, else an item
+  // that fits the thing on show, else keep still.
+  static void PlayUnknown(Player& p, Object& scene);
 
   // Steps `n` frames; stops early once the run is over. False then.
   bool Frames(int n);
@@ -89,10 +106,15 @@ class Player {
   int FreeSlot() const;
 };
 
+// What a carried item is worth to a player who means to live and take the
+// story on: remedies and the keycards the story's locks take first.
+int Worth(int id);
+
 // Walks the figure of the minigame on show to `goal` (a world position)
 // with the joystick, along a path around the walls, keeping away from what
-// hunts it. True once there; also when the scene or the run ended on the way.
-bool WalkTo(Player& p, Object& scene, Vec3 goal, int maxFrames);
+// hunts it unless `keepAway` is false. True once there; also when the scene
+// or the run ended on the way.
+bool WalkTo(Player& p, Object& scene, Vec3 goal, int maxFrames, bool keepAway = true);
 // A minigame played on foot: a pickup on the way if it is safe, then the
 // way out.
 void WalkTheMinigame(Player& p, Object& scene);

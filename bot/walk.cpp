@@ -109,14 +109,14 @@ std::vector<Hunter> Hunters(Object& scene) {
 
 }  // namespace
 
-bool WalkTo(Player& p, Object& scene, Vec3 goal, int maxFrames) {
+bool WalkTo(Player& p, Object& scene, Vec3 goal, int maxFrames, bool keepAway) {
   Object* player = scene.Find(minigame::kPlayer);
   Object* stickObj = scene.Find(std::string("MinigameCanvas/") + minigame::kJoystick);
   if (!player || !stickObj) return false;
   const Obj sceneRef = scene.ref(), figure = player->ref();
   const std::vector<Vec2> path = PathBetween(Walls(scene, player), Units(player->position()), Units(goal));
   if (path.empty()) return false;
-  const std::vector<Hunter> hunters = Hunters(scene);
+  const std::vector<Hunter> hunters = keepAway ? Hunters(scene) : std::vector<Hunter>{};
   const Vec2 stick = p.Screen(*stickObj);
   const Vec2 end = Units(goal);
   std::size_t next = 0;

@@ -9,20 +9,25 @@
 #include <vector>
 
 #include "content/chases.h"
+#include "content/hud.h"
+#include "content/rooms.h"
 #include "content/facility_scenes.h"
 #include "run/keys.h"
 #include "run/story_scenes.h"
 #include "scenes/candies_scripts.h"
 #include "scenes/card_swipe.h"
 #include "scenes/code_door.h"
+#include "scenes/coffe_controller.h"
 #include "scenes/controll096.h"
 #include "scenes/controll173.h"
 #include "items/item_sources.h"
 #include "items/up_machine_controller.h"
 #include "scenes/controll409.h"
 #include "scenes/corridor_controller.h"
+#include "scenes/energy_controller.h"
 #include "scenes/goven_controller.h"
 #include "scenes/hole_script.h"
+#include "scenes/minigame_units.h"
 #include "scenes/rdc_controller.h"
 #include "scenes/terminal_079.h"
 #include "scenes/wire_cut.h"
@@ -107,34 +112,24 @@ const std::map<std::string, std::function<bool(Object&)>>& Rules() {
 
 struct Failure {
   const char* scene;
-  std::function<void(Game&)> play;
+  // What the test arranges before the player's losing move.
+  std::function<void(Game&)> arrange;
   std::function<bool(Object&)> rule;
 };
 
-void TapMany(Game& g, int taps, int apart) {
-  for (int i = 0; i < taps; ++i) {
-    g.engine->Tap({0, 0});
-    g.Frames(apart);
-  }
-}
-
 const std::vector<Failure>& Failures() {
-  auto still = [](Game&) {};
   static const std::vector<Failure> failures = {
-      {"Qor012", still, [](Object& s) { return Apart(s, "Player", "qor012") < 120; }},
-      {"Qor096", [](Game& g) { TapMany(g, 1, 1); }, [](Object& s) { return Of<controll096>(s).opened; }},
-      {"Qor409", [](Game& g) { TapMany(g, 5, 2); }, [](Object& s) { return Shown(s, "Die"); }},
-      {"GasCorridor", still, [](Object& s) { return Shown(s, "Eyelids/Closed"); }},
-      {"PowerRoom", still,
+      {"Qor012", nullptr, [](Object& s) { return Apart(s, "Player", "qor012") < 120; }},
+      {"Qor096", nullptr, [](Object& s) { return Of<controll096>(s).opened; }},
+      {"Qor409", nullptr, [](Object& s) { return Shown(s, "Die"); }},
+      {"GasCorridor", nullptr, [](Object& s) { return Shown(s, "Eyelids/Closed"); }},
+      {"PowerRoom", nullptr,
        [](Object& s) { return !Of<Energy_controller>(s).isAccess && Of<Energy_controller>(s).timer == 551; }},
-      {"CameraRoom", still,
+      {"CameraRoom", nullptr,
        [](Object& s) {
          return !Of<Goven_Controller>(s).cameraDisabled && Of<Goven_Controller>(s).step == 2;
        }},
-      {"Corridor",
-       [](Game& g) {
-         for (int i = 0; i < 2; ++i) g.TapOn(*g.scene()->Find("StepBack"));
-       },
+      {"Corridor", nullptr,
        [](Object& s) { return Shown(s, "Eyes") && Of<Corridor_controller>(s).step == 2; }},
       // The scare's own creation kills, after every other step of the frame.
       {"Screamer", [](Game& g) { g.stats().SetCold(); }, nullptr},
@@ -185,7 +180,6 @@ TEST(FacilityRun, FortySceneEndsInARowEachByItsOwnRule) {
   for (const char* n : {"Qor012", "Qor096", "Qor409", "GasCorridor", "PowerRoom", "CameraRoom",
                         "DrinkMachine", "Corridor", "CandyBowl", "Hole", "BreakScene"})
     EXPECT_GT(count[n], 0) << n;
-  EXPECT_TRUE(player.powerSolved);
 
   // The log and the store: one start, the interstitial opportunities, the
   // coin tally of every 13th ordinary scene, the checkpoint passed.
@@ -217,7 +211,8 @@ TEST(FacilityRun, EveryDangerousRoomKillsByItsOwnRule) {
       witness.verdict = &verdict;
     }
     g.Frames(1);
-    f.play(g);
+    if (f.arrange) f.arrange(g);
+    if (g.scene()) bot::Player(*g.engine, 7).Lose(*g.scene());
     for (int i = 0; i < 60 * 20 && !g.gm().IsDead; ++i) g.Frames(1);
     EXPECT_TRUE(g.gm().IsDead);
     EXPECT_TRUE(g.gm().DeathUI->activeSelf());

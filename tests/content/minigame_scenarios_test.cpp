@@ -8,12 +8,16 @@
 #include <string>
 
 #include "content/chases.h"
+#include "content/hud.h"
 #include "content/item_rooms.h"
+#include "content/minigame_room.h"
+#include "content/refining.h"
+#include "content/rooms.h"
 #include "items/item_ids.h"
 #include "items/up_machine_controller.h"
 #include "run/keys.h"
+#include "scenes/minigame_units.h"
 #include "tests/content/game_fixture.h"
-#include "tests/content/scene_player.h"
 #include "tests/content/scripted_player.h"
 
 namespace fr {
@@ -54,6 +58,9 @@ void NextUnique(const Game& g, const std::string& name) {
   ASSERT_EQ(g.scene()->name, name);
 }
 
+// The game's one player, to play a scene of `g` or a part of one.
+bot::Player Hand(const Game& g) { return bot::Player(*g.engine, 1); }
+
 bool MinigameView(const Game& g) { return g.gm().cam2->activeSelf() && !g.gm().cam1->activeSelf(); }
 
 TEST(Scenarios, AScriptedJoystickWalksAChaseToItsExit) {
@@ -62,7 +69,8 @@ TEST(Scenarios, AScriptedJoystickWalksAChaseToItsExit) {
   EXPECT_TRUE(MinigameView(g));
   Object& chase = *g.scene();
   const Vec3 from = chase.Find(minigame::kPlayer)->position();
-  ASSERT_TRUE(test::WalkTo(g, chase, chase.Find(minigame::kExit)->position()));
+  bot::Player hand = Hand(g);
+  ASSERT_TRUE(bot::WalkTo(hand, chase, chase.Find(minigame::kExit)->position(), 60 * 20));
   EXPECT_FALSE(g.gm().IsDead);
   EXPECT_NE(g.scene(), &chase);
   EXPECT_FALSE(g.gm().IsScene);  // the transition runs
@@ -78,9 +86,8 @@ TEST(Scenarios, AScriptedJoystickWalksAChaseToItsExit) {
 // may), which is the dimension's own risk, not a fault.
 bool TripThroughThePocketDimension(const Game& g) {
   NextUnique(g, "Qor106Drag");
-  Object& chase = *g.scene();
-  Object& qor = *chase.Find(chases::kQor106);
-  test::WalkTo(g, chase, qor.position(), 60 * 6);
+  bot::Player hand = Hand(g);
+  hand.Lose(*g.scene());  // into qor-106's arms
   EXPECT_TRUE(g.NextSceneWithin(60 * 8));
   EXPECT_EQ(g.scene()->name, "PocketDimension");
   EXPECT_EQ(g.Count("SpawnNs"), 1);
@@ -90,7 +97,8 @@ bool TripThroughThePocketDimension(const Game& g) {
   while (g.scene() && g.scene()->name == "PocketDimension" && trips < 6) {
     Object& pd = *g.scene();
     ++trips;
-    test::WalkTo(g, pd, pd.Find(std::string(chases::kPortal) + std::to_string(trips % 4))->position());
+    bot::WalkTo(hand, pd, pd.Find(std::string(chases::kPortal) + std::to_string(trips % 4))->position(),
+                60 * 20);
     if (g.gm().IsDead) return false;
     EXPECT_TRUE(g.NextSceneWithin(60 * 8));
   }
@@ -125,7 +133,7 @@ TEST(Scenarios, TheNavigatorIsFoundCarriedAndItsSceneChosen) {
   Game g = Started(seed);
   GameManager& gm = g.gm();
   ASSERT_TRUE(SearchFindsTheNavigator(g)) << "no seed below 200 finds the navigator";
-  test::ClaimGift(g);
+  Hand(g).LookAfterYourself();
   EXPECT_TRUE(gm.isNav);
   g.inventory().BatteryStatus = 3;
   // Played on until the director would show a unique or story scene: the
@@ -163,7 +171,8 @@ TEST(Scenarios, EveryNewSceneCanBePlayedThrough) {
     SCOPED_TRACE(c.scene);
     Game g = Started(4);
     g.inventory().GiveItem(5);
-    test::ClaimGift(g);
+    bot::Player hand = Hand(g);
+    hand.LookAfterYourself();
     if (c.pool1) {
       g.gm().StartSceneNS(g.Pool1Named(c.scene));
       ASSERT_TRUE(g.NextSceneWithin(60 * 8));
@@ -171,7 +180,7 @@ TEST(Scenarios, EveryNewSceneCanBePlayedThrough) {
       NextUnique(g, c.scene);
     }
     Object* scene = g.scene();
-    test::PlayScene(g, *scene);
+    hand.Play(*scene);
     ASSERT_TRUE(g.NextSceneWithin(60 * 20)) << "stuck; dead: " << g.gm().IsDead;
     EXPECT_FALSE(g.gm().IsDead);
     EXPECT_NE(g.scene(), scene);
@@ -217,7 +226,7 @@ TEST(Screens, MinigamesItemRoomsAndTheRefiningMachine) {
     Game g = Started(8);
     NextUnique(g, "RefiningMachine");
     g.inventory().GiveItem(3);
-    test::ClaimGift(g);
+    Hand(g).LookAfterYourself();
     g.DragFromTo(hud::SlotAt(0), g.Screen(*g.scene()->Find(refining::kInput)));
     g.engine->Tap(g.Screen(*g.scene()->Find(refining::kModes)) + Vec2{65, 0});
     g.Frames(20);
@@ -228,8 +237,7 @@ TEST(Screens, MinigamesItemRoomsAndTheRefiningMachine) {
   // The pocket dimension, reached the way a player reaches it.
   Game g = Started(5);
   NextUnique(g, "Qor106Drag");
-  Object& chase = *g.scene();
-  test::WalkTo(g, chase, chase.Find(chases::kQor106)->position(), 60 * 6);
+  Hand(g).Lose(*g.scene());  // into qor-106's arms
   ASSERT_TRUE(g.NextSceneWithin(60 * 8));
   g.Frames(20);
   std::string error;
@@ -252,7 +260,7 @@ TEST(Scenarios, TheRoomsHandOutTheItemsLeftInThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     Game g = Started(4);
-    test::ClaimGift(g);
+    Hand(g).LookAfterYourself();
     NextUnique(g, c.scene);
     Object& scene = *g.scene();
     g.Frames(2);

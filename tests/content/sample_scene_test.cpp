@@ -12,7 +12,6 @@
 #include "run/game_manager.h"
 #include "run/keys.h"
 #include "tests/content/game_fixture.h"
-#include "tests/content/story_player.h"
 #include "tests/content/scripted_player.h"
 
 namespace fr {
@@ -67,6 +66,7 @@ TEST(SampleScene, AHazardLeftAloneKillsThePlayer) {
   gm.StartSceneNS(*laser);
   ASSERT_TRUE(g.NextSceneWithin(60 * 6));
   ASSERT_EQ(g.scene()->name, "LaserGrid");
+  bot::Player(*g.engine, 5).Lose(*g.scene());
   g.Frames(60 * 12);
   EXPECT_TRUE(gm.IsDead);
   EXPECT_TRUE(gm.DeathUI->activeSelf());

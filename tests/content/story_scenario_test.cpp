@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "content/endings.h"
+#include "content/rooms.h"
 #include "run/keys.h"
 #include "tests/content/game_fixture.h"
 #include "tests/content/scripted_player.h"
-#include "tests/content/story_player.h"
 
 namespace fr {
 namespace {
@@ -31,10 +31,12 @@ struct Played {
   int endingID = 0;
 };
 
-// Plays one run until an ending screen or a death, at most `scenes` scenes.
-Played Play(Game& g, const test::Choices& choices, int scenes = 200) {
+// Plays one run until an ending screen or a death, at most `scenes` scenes;
+// `disarm`: the player disarms the warhead when its room is unlocked.
+Played Play(Game& g, bool disarm, int scenes = 200) {
   Played run;
   test::ScriptedPlayer player(g);
+  player.hand.choices.disarm = disarm;
   g.Frames(2);
   auto over = [&] {
     run.died = g.gm().IsDead || g.engine->prefs().GetInt(keys::kCoins) != 0;
@@ -44,26 +46,7 @@ Played Play(Game& g, const test::Choices& choices, int scenes = 200) {
     Object* s = g.scene();
     if (!s || over()) break;
     run.path.push_back(s->name);
-    if (Object* stop = s->Find(rooms::kStop)) {
-      g.TapOn(*stop);
-    } else if (Object* next = s->Find(rooms::kContinue)) {
-      g.TapOn(*next);
-    } else if (s->name == "Navigator") {
-      g.TapOn(*s->Find("FollowStory"));
-    } else if (!test::PlayScene(g, choices)) {
-      // The facility's rooms between the story's steps.
-      // The facility's rooms between the story's steps: the player stays
-      // until the next scene is on show.
-      const bool shownNext = player.Play();
-      if (over() || !shownNext) return run;
-      continue;
-    }
-    // A cut from a sharp edge is bandaged at once.
-    if (g.stats().BloodStatus >= 0) g.stats().ChangeStatus(0, 0);
-    const Object* before = g.scene();
-    for (int i = 0;
-         i < 60 * 40 && (!g.scene() || g.scene() == before) && !GameManager::isEnding && !g.gm().IsDead; ++i)
-      g.Frames(1);
+    const bool shownNext = player.Play();
     if (GameManager::isEnding) {
       run.tally = g.gm().getedCoins;
       g.Frames(60);  // the way back appears
@@ -71,8 +54,7 @@ Played Play(Game& g, const test::Choices& choices, int scenes = 200) {
       run.endingID = g.story().endingID;
       return run;
     }
-    if (over()) return run;
-    g.Frames(40);
+    if (over() || !shownNext) return run;
   }
   return run;
 }
@@ -109,9 +91,7 @@ TEST(StoryScenario, RunsReachGateBThroughTheTerminalAndTheWarheadAGateAEndingAnd
     SCOPED_TRACE(seed);
     ++seedsPlayed;
     Game g(seed);
-    test::Choices choices;
-    choices.disarm = seed % 2 == 0;
-    const Played run = Play(g, choices);
+    const Played run = Play(g, seed % 2 == 0);
     ASSERT_FALSE(run.path.empty());
     // A facility room may still kill a careful player (a power room whose
     // levers cannot open the door): that run is over, the next seed plays.

@@ -8,15 +8,18 @@
 #include <functional>
 #include <string>
 
+#include "bot/player.h"
 #include "content/endings.h"
 #include "content/gates.h"
 #include "content/puzzles.h"
+#include "content/rooms.h"
 #include "content/terminal.h"
 #include "lang/door_ending.h"
 #include "platform/headless/headless.h"
 #include "run/keys.h"
+#include "scenes/code_door.h"
+#include "scenes/tesla_gate.h"
 #include "tests/content/game_fixture.h"
-#include "tests/content/story_player.h"
 
 namespace fr {
 namespace {
@@ -36,6 +39,14 @@ struct Shot {
   std::function<void(Game&)> act;  // what the player has done when it is drawn
   int step = 0;                    // story step when it comes
 };
+
+// The keycard of level `card`, found on the way, goes onto the scene's lock.
+void Unlock(Game& g, int card) {
+  bot::Player hand(*g.engine, 1);
+  g.inventory().GiveItem(card);
+  hand.LookAfterYourself();
+  hand.DropFittingItem(*g.scene()->Find(rooms::kProp));
+}
 
 void Draw(Game& g, const std::string& file) {
   std::string error;
@@ -64,14 +75,14 @@ TEST(Screens, StoryScenesEndingsAndTheEndingScreenInEnglishAndRussian) {
        [](Game& g) { g.TapOn(*g.scene()->Find(std::string(puzzles::kWire) + "0")); }},
       {"terminal-door", [](Game&) { return terminal::Door(terminal::Dialog()); },
        [](Game& g) {
-         test::UseItemOn(g, 5, *g.scene()->Find(rooms::kProp));
+         Unlock(g, 5);
          g.Frames(20);
        },
        1},
       {"terminal", [](Game&) { return terminal::Dialog(); }, [](Game& g) { g.Frames(60 * 8); }},
       {"warhead-room", [](Game&) { return gates::WarheadRoom(); },
        [](Game& g) {
-         test::UseItemOn(g, 5, *g.scene()->Find(rooms::kProp));
+         Unlock(g, 5);
          g.Frames(3);
          g.TapOn(*g.scene()->Find(gates::kArmLever));
        }},
