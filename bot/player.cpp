@@ -73,6 +73,7 @@ bool Player::Timed(const std::string& name) {
 
 void Player::Play(Object& scene) {
   const std::string name = scene.name;
+  if (RunOver()) return;
   if (!Timed(name)) LookAfterYourself();
   if (RunOver() || !scene.activeInHierarchy()) return;
   const auto it = Scenes().find(name);

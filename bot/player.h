@@ -34,7 +34,8 @@ struct ScenePlay {
   // A move that loses the scene on purpose (a test's, to see it kill);
   // none: keeping still until the time runs out.
   Strategy lose = {};
-  // A trip to the bag would cost the player the room.
+  // No trip to the bag here: it would cost the player the room (or, at an
+  // ending, the bag is put away for good).
   bool timed = false;
 };
 
@@ -62,7 +63,7 @@ class Player {
   // starts a game, when it shows one.
   void StartFromMenu();
 
-  // Scenes where a trip to the bag would cost the player the room.
+  // Scenes with no trip to the bag (ScenePlay::timed).
   static bool Timed(const std::string& name);
 
   // Every scene template of the game, by name, and how it is played.

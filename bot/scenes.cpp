@@ -165,6 +165,12 @@ void Lock(Player& p, Object& s) {
   if (Object* lock = s.Find(rooms::kProp)) p.DropFittingItem(*lock);
 }
 
+// The way down to level 3: its door says which card it wants, and only
+// looks at the card.
+void LevelThreeEntrance(Player& p, Object& s) {
+  if (Object* door = s.Find("Door")) p.DropFittingItem(*door);
+}
+
 void GateBEntrance(Player& p, Object& s) {
   if (p.choices.enterGateB) Lock(p, s);
 }
@@ -419,17 +425,17 @@ const std::map<std::string, ScenePlay>& Player::Scenes() {
       {"Navigator", {[](Player& p, Object& s) { TapFirst(p, s, {"FollowStory"}); }}},
       {"Door079", {Lock}},
       {"Terminal079", {Still}},
-      {"LevelThreeEntrance", {obvious}},
+      {"LevelThreeEntrance", {LevelThreeEntrance}},
       {"SideDoor", {obvious}},
       {"WarheadRoom", {WarheadRoom}},
       {"GateBEntrance", {GateBEntrance}},
       {"GateBSequence", {Still}},
       {"TeslaGate", {.play = TeslaGate, .timed = true}},
-      // The endings play by themselves.
-      {"GateAEnding0", {Still}},
-      {"GateAEnding1", {Still}},
-      {"GateAEnding2", {Still}},
-      {"DoorEnding", {Still}},
+      // The endings play by themselves, and put the bag away for good.
+      {"GateAEnding0", {.play = Still, .timed = true}},
+      {"GateAEnding1", {.play = Still, .timed = true}},
+      {"GateAEnding2", {.play = Still, .timed = true}},
+      {"DoorEnding", {.play = Still, .timed = true}},
   };
   return table;
 }

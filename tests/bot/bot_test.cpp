@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
+#include "bot/player.h"
 #include "content/chases.h"
 #include "content/endings.h"
 #include "content/facility_scenes.h"
@@ -367,6 +369,26 @@ TEST(Bot, InARoomItDoesNotKnowTheBotTapsTheThingOnShowOrDropsTheItemThatFits) {
     EXPECT_EQ(r.scenes, want);
     EXPECT_EQ(found, c.found);
   }
+}
+
+// The player knows every scene the game has: each template the game level
+// wires (what --list-scenes lists) and each one those lead to has its entry,
+// and the library holds no entry for a scene the game no longer has.
+TEST(Bot, ThePlayerHasAWayThroughEverySceneOfTheGame) {
+  std::set<std::string> game = {"Terminal079", "GateBSequence", "PocketDimension"};
+  RunHooks hooks;
+  hooks.setup = [&game](Engine& e) {
+    for (const SceneEntry& entry : LevelScenes(e)) game.insert(entry.scene->name);
+  };
+  hooks.stopAfter = 1;
+  PlayRun(1, hooks);
+  ASSERT_GT(game.size(), 30u);
+  std::set<std::string> known;
+  for (const auto& [name, play] : Player::Scenes()) {
+    known.insert(name);
+    EXPECT_TRUE(play.play) << name;
+  }
+  EXPECT_EQ(known, game);
 }
 
 TEST(Bot, ASceneThatNeverEndsIsReportedAsStuck) {

@@ -138,7 +138,7 @@ const std::vector<Failure>& Failures() {
 }
 
 TEST(FacilityRun, FortySceneEndsInARowEachByItsOwnRule) {
-  Game g(15);
+  Game g(14);
   g.Frames(2);
   ASSERT_EQ(g.scene()->name, "StartScene");
   g.TapOn(*g.scene()->Find(rooms::kProp));

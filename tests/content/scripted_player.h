@@ -17,6 +17,7 @@ class ScriptedPlayer {
   explicit ScriptedPlayer(Game& game, std::uint64_t seed = 1) : g(game), hand(*game.engine, seed) {
     // A test's player takes the story on at every chance.
     hand.choices.enterGateB = true;
+    hand.choices.disarm = true;
   }
 
   // Plays the scene on show; true once the next scene is on show (false
@@ -53,8 +54,9 @@ class ScriptedPlayer {
   }
 
   void HandOver(Object& s) {
-    // Nothing changes hands where a trip to the bag costs the room.
-    if (bot::Player::Timed(s.name)) return;
+    // Nothing changes hands where a trip to the bag costs the room, nor
+    // once the run is over.
+    if (bot::Player::Timed(s.name) || hand.RunOver()) return;
     hand.LookAfterYourself();  // what waits in the gift frame first
     const bool lock = s.name == "Door079" || s.name == "LevelThreeEntrance" || s.name == "WarheadRoom" ||
                       (s.name == "GateBEntrance" && hand.choices.enterGateB);
