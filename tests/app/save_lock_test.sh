@@ -10,15 +10,16 @@ fails=0
 fail() { echo "FAIL $*"; fails=$((fails + 1)); }
 d="$tmp/data"
 
-# start_first: a copy that plays on the save until it is killed.
+# start_first: a copy that plays on the save until it is killed, once it
+# holds the folder (the system's table of locks shows it).
 start_first() {
   "$bin" --headless --data-dir "$d" --seed 1 --level SampleScene --frames 100000000 >/dev/null 2>"$tmp/first.err" &
   first=$!
-  for _ in $(seq 200); do
-    [ -e "$d/prefs.db" ] && return 0
+  for _ in $(seq 400); do
+    grep -q "FLOCK .* $first " /proc/locks && return 0
     sleep 0.05
   done
-  fail "the first copy never opened its save"
+  fail "the first copy never took its save"
 }
 
 for round in fresh again; do
