@@ -24,7 +24,6 @@
 #include "scenes/coffe_controller.h"
 #include "scenes/energy_controller.h"
 #include "scenes/tesla_gate.h"
-#include "scenes/wire_cut.h"
 
 namespace fr::bot {
 
@@ -340,6 +339,28 @@ void Cut(Player& p, Object& s, int wire) {
   TapFirst(p, s, {(std::string(puzzles::kWire) + std::to_string(wire)).c_str()});
 }
 
+// The wire whose cable, followed from the box, runs into the door's frame;
+// -1 when none is seen to.
+int WireToTheDoor(Object& s) {
+  const Object* door = s.Find("Door");
+  if (!door) return -1;
+  const float doorX = door->position().x;
+  for (int i = 0; i < 3; ++i) {
+    const Object* cable = s.Find(std::string(puzzles::kWireCable) + std::to_string(i));
+    if (!Shown(cable)) continue;
+    for (const auto& run : cable->children())
+      if (const auto* im = run->Get<Image>(); im && run->position().x + im->size.x / 2 >= doorX - 40) return i;
+  }
+  return -1;
+}
+
+// The wire box: the wire that runs to the door is cut; with no way to tell,
+// a guess (waiting kills for sure).
+void WireBox(Player& p, Object& s) { Cut(p, s, std::max(WireToTheDoor(s), 0)); }
+
+// A wire that does not run to the door.
+void WrongWire(Player& p, Object& s) { Cut(p, s, (std::max(WireToTheDoor(s), 0) + 1) % 3); }
+
 void Still(Player&, Object&) {}
 
 // Taps the screen's middle `taps` times, `apart` frames apart.
@@ -398,9 +419,7 @@ const std::map<std::string, ScenePlay>& Player::Scenes() {
       {"BreakScene", {[](Player& p, Object& s) { TapFirst(p, s, {rooms::kContinue}); }}},
       {"CodeDoor", {.play = CodeDoor, .timed = true}},
       {"CardReader", {.play = CardReader, .timed = true}},
-      // The prompt says which wire runs to the door.
-      {"WireBox", {[](Player& p, Object& s) { Cut(p, s, Wire_cut::kOpeningWire); },
-                   [](Player& p, Object& s) { Cut(p, s, (Wire_cut::kOpeningWire + 1) % 3); }}},
+      {"WireBox", {WireBox, WrongWire}},
       {"ItemRoom", {SearchRoom}},
       {"MedicalRoom", {SearchRoom}},
       // Pool 2.

@@ -2,6 +2,8 @@
 // box, each a door to be opened before the time runs out.
 #include "content/puzzles.h"
 
+#include <cmath>
+
 #include "content/kit.h"
 #include "content/rooms.h"
 #include "run/get_manager.h"
@@ -176,10 +178,26 @@ TemplateRef CardReader() {
   });
 }
 
+namespace {
+
+// Where the wire box's door stands.
+constexpr Vec2 kWireDoorAt{470, -110};
+
+// A straight run of cable from `from` to `to` (along x or along y).
+void Run(Object& cable, Color color, Vec2 from, Vec2 to) {
+  constexpr float kThick = 8;
+  const Vec2 mid = (from + to) * 0.5f;
+  const Vec2 size{std::fabs(to.x - from.x) + kThick, std::fabs(to.y - from.y) + kThick};
+  Object& run = kit::Panel(cable, "Run" + std::to_string(cable.children().size()), color, mid, size, 23);
+  run.Get<Image>()->raycastTarget = false;  // a tap goes to the wire under it
+}
+
+}  // namespace
+
 TemplateRef WireBox() {
   return MakeTemplate("WireBox", [](Object& root) {
     GetManager& bridge = rooms::SceneFrame(root, "bg_maintenance", kWirePrompt);
-    kit::Sprite(root, "Door", "door_closed", {470, -110}, {220, 340}, 5);
+    kit::Sprite(root, "Door", "door_closed", kWireDoorAt, {220, 340}, 5);
     kit::Sprite(root, "Box", "puzzle_wirebox", {40, -30}, {560, 440}, 20);
     kit::Sprite(root, "Cutters", "puzzle_cutters", {-280, 60}, {90, 90}, 22);
     auto& box = root.Add<Wire_cut>();
@@ -205,6 +223,18 @@ TemplateRef WireBox() {
       });
       box.wires[std::size_t(i)] = wire.ref();
       box.cutedWires[std::size_t(i)] = cut.ref();
+      // Where each wire runs, for the player to follow: the one that opens
+      // the door leaves the box and goes into the door's frame; the two
+      // that jam it go up into the ceiling, to the bolt.
+      Object& cable = root.engine().Create(kWireCable + std::to_string(i), &root);
+      const Color c{colours[i].r * 0.8f, colours[i].g * 0.8f, colours[i].b * 0.8f, 1};
+      const bool opens = i == Wire_cut::kOpeningWire;
+      const float top = opens ? 168.0f : 232.0f;
+      Run(cable, c, {at.x, 118}, {at.x, top});
+      if (opens) {
+        Run(cable, c, {at.x, top}, {kWireDoorAt.x, top});
+        Run(cable, c, {kWireDoorAt.x, top}, {kWireDoorAt.x, 58});
+      }
     }
   });
 }

@@ -10,6 +10,7 @@
 
 #include "content/chases.h"
 #include "content/hud.h"
+#include "content/puzzles.h"
 #include "content/rooms.h"
 #include "content/facility_scenes.h"
 #include "run/keys.h"
@@ -219,6 +220,41 @@ TEST(FacilityRun, EveryDangerousRoomKillsByItsOwnRule) {
     if (f.rule) {
       EXPECT_EQ(verdict, "by its rule");
     }
+  }
+}
+
+// The wire box shows where its wires run: the cable of the one that opens
+// the door leads into the door's frame, the other two go up to the
+// ceiling; a player who follows it gets through, one who cuts another dies.
+TEST(FacilityRun, TheWireBoxShowsWhichWireRunsToTheDoor) {
+  for (bool follow : {true, false}) {
+    SCOPED_TRACE(follow);
+    Game g(11);
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    g.gm().StartSceneNS(g.Pool1Named("WireBox"));
+    ASSERT_TRUE(g.NextSceneWithin(60 * 8));
+    Object& box = *g.scene();
+    const float doorLeft = box.Find("Door")->position().x - 110;
+    std::vector<int> toTheDoor;
+    for (int i = 0; i < 3; ++i) {
+      const Object* cable = box.Find(std::string(puzzles::kWireCable) + std::to_string(i));
+      ASSERT_TRUE(cable && cable->activeInHierarchy()) << i;
+      float right = -1e9f;
+      for (const auto& run : cable->children())
+        right = std::max(right, run->position().x + run->Get<Image>()->size.x / 2);
+      if (right > doorLeft) toTheDoor.push_back(i);
+    }
+    EXPECT_EQ(toTheDoor, std::vector<int>{Wire_cut::kOpeningWire});
+    const Obj shown = box.ref();
+    bot::Player hand(*g.engine, 11);
+    if (follow)
+      hand.Play(box);
+    else
+      hand.Lose(box);
+    for (int i = 0; i < 60 * 6 && shown; ++i) g.Frames(1);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(g.gm().IsDead, !follow);
   }
 }
 
