@@ -2,6 +2,7 @@
 // template, by name, with the way through it and, where keeping still
 // does not lose it, the move that does.
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <deque>
 #include <vector>
@@ -20,10 +21,8 @@
 #include "items/inventory_controller.h"
 #include "items/up_machine_controller.h"
 #include "run/story_manager.h"
-#include "scenes/card_swipe.h"
 #include "scenes/coffe_controller.h"
 #include "scenes/energy_controller.h"
-#include "scenes/tesla_gate.h"
 
 namespace fr::bot {
 
@@ -71,81 +70,118 @@ void CodeDoor(Player& p, Object& s) {
 }
 
 // The card reader: a steady swipe along the reader, neither hurried nor
-// slow, that takes about as long as the reader's window is wide.
+// slow, of about two thirds of a second.
 void CardReader(Player& p, Object& s) {
   Object* reader = s.Find(puzzles::kReader);
   if (!reader) return;
-  const auto* swipe = s.GetInChildren<CardSwipe>();
-  // Frames for the swipe: the middle of the reader's window, in ticks,
-  // is 5/6 of it in frames.
-  const int ticks = swipe && swipe->max > swipe->min ? (swipe->min + swipe->max) / 2 : 17;
-  const int frames = std::max(4, ticks * 6 / 5);
+  constexpr int kFrames = 40;
   const Vec2 at = p.Screen(*reader);
   const Vec2 from = at + Vec2{-280, 0}, to = at + Vec2{320, 0};
   p.engine.PointerDown(from);
   p.Frames(1);
-  for (int i = 1; i <= frames; ++i) {
-    p.engine.PointerMove(from + (to - from) * (float(i) / float(frames)));
+  for (int i = 1; i <= kFrames; ++i) {
+    p.engine.PointerMove(from + (to - from) * (float(i) / float(kFrames)));
     if (!p.Frames(1)) return;
   }
   p.engine.PointerUp(to);
   p.Frames(1);
 }
 
-// The power room: what each line does is written beside its lever; the
-// player works out on paper the shortest order of levers that opens the
-// door without overloading either line.
-void PowerRoom(Player& p, Object& s) {
-  const auto* room = s.GetInChildren<Energy_controller>();
-  if (!room) return;
+// The power room as the player sees it: the amount written over each
+// lever, which way each lever stands (up: a pull sends its amount to the
+// door; down: back to the lab), and the two meters.
+struct PowerBoard {
+  std::array<float, 3> amount{};
+  std::array<bool, 3> toDoor{};
+  float door = 0, lab = 0;
+  bool open = false;
+};
+
+bool ReadBoard(Object& s, PowerBoard& b) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Object* label = s.Find("Amount" + std::to_string(k));
+    const Object* lever = s.Find("Lever" + std::to_string(k));
+    const Text* text = label ? label->Get<Text>() : nullptr;
+    if (!text || text->text.empty() || !lever) return false;
+    b.amount[k] = float(std::atoi(text->text.c_str())) / 100.0f;
+    b.toDoor[k] = Shown(lever->Find("Up"));
+  }
+  const Object* door = s.Find("DoorPower");
+  const Object* lab = s.Find("LabPower");
+  if (!door || !lab || !door->Get<Slider>() || !lab->Get<Slider>()) return false;
+  b.door = door->Get<Slider>()->value;
+  b.lab = lab->Get<Slider>()->value;
+  b.open = Shown(s.Find("DoorOpen"));
+  return true;
+}
+
+// The shortest order of levers, worked out on paper, that brings the door
+// to the mark the prompt names without either side dropping under its
+// limit, each by `margin` to spare (the amounts are written rounded).
+std::string PowerOrder(const PowerBoard& start, float margin) {
   struct State {
-    std::array<int, 3> left;
-    float door, other;
+    PowerBoard b;
     std::string moves;
   };
-  std::deque<State> open = {{room->isLeft, room->doorValue, room->otherValue, ""}};
-  std::string best;
-  while (!open.empty() && best.empty()) {
+  std::deque<State> open = {{start, ""}};
+  while (!open.empty()) {
     State st = open.front();
     open.pop_front();
     if (st.moves.size() >= 5) continue;
-    for (int k = 0; k < 3 && best.empty(); ++k) {
+    for (std::size_t k = 0; k < 3; ++k) {
       State n = st;
-      const std::size_t j = std::size_t(room->valuesNumbers[std::size_t(k)]);
-      const float d = n.left[j] != 0 ? room->ZN[j] : -room->ZN[j];
-      n.door += d;
-      n.other -= d;
-      n.left[j] = n.left[j] != 0 ? 0 : 1;
+      const float d = n.b.toDoor[k] ? n.b.amount[k] : -n.b.amount[k];
+      n.b.door += d;
+      n.b.lab -= d;
+      n.b.toDoor[k] = !n.b.toDoor[k];
       n.moves += char('0' + k);
-      if (n.door < Energy_controller::kOverload || n.other < Energy_controller::kOverload) continue;
-      if (n.door >= Energy_controller::kOpens) best = n.moves;
+      const float limit = Energy_controller::kOverload + margin;
+      if (n.b.door < limit || n.b.lab < limit) continue;
+      if (n.b.door >= Energy_controller::kOpens + margin) return n.moves;
       open.push_back(n);
     }
   }
+  return "";
+}
+
+void PowerRoom(Player& p, Object& s) {
   const Obj scene = s.ref();
-  for (char k : best) {
-    if (!scene) return;
-    if (Object* lever = scene->Find(std::string("Lever") + k)) p.Tap(p.Screen(*lever));
-    if (!p.Frames(12)) return;
+  // A plan that the rounding defeats is worked out again from what the
+  // board shows then, with more to spare.
+  for (float margin : {0.0f, 0.015f, 0.03f}) {
+    PowerBoard board;
+    if (!scene || p.RunOver() || !ReadBoard(*scene, board) || board.open) return;
+    for (char k : PowerOrder(board, margin)) {
+      if (!scene) return;
+      if (Object* lever = scene->Find(std::string("Lever") + k)) p.Tap(p.Screen(*lever));
+      if (!p.Frames(12)) return;
+    }
   }
 }
 
-// The tesla gate: walk, but stand still from the crackle until the
-// discharge is over while near the arc.
+// The tesla gate: the arc strikes every three seconds, with a crackle a
+// second before. The player walks, but stands still near the arc from
+// about the crackle until the discharge is over, counting from the last
+// strike it saw; until it has seen one it waits short of the arc.
 void TeslaGate(Player& p, Object& s) {
-  const Ref<TeslaGateScene> gate = RefOf<TeslaGateScene>(&s);
+  const Obj scene = s.ref();
   Object* walkButton = s.Find(gates::kWalk);
   Object* strike = s.Find(gates::kStrike);
-  if (!gate || !walkButton || !strike) return;
+  Object* figure = s.Find(rooms::kSubject);
+  if (!walkButton || !strike || !figure) return;
+  const Obj arcRef = strike->ref(), me = figure->ref();
   const Vec2 walk = p.Screen(*walkButton);
   const float arc = strike->position().x;
+  // Frames from a strike until the crackle of the next, a little early.
+  constexpr int kCalmFrames = 95 * 6 / 5;
+  int sinceStrike = -1;  // none seen yet
   bool held = false;
-  for (int i = 0; i < 30 * kSecond && gate && !p.RunOver(); ++i) {
-    const Object* figure = gate->PlayerTransform.get();
-    if (!figure) break;
-    const float x = figure->position().x;
+  for (int i = 0; i < 30 * kSecond && scene && me && !p.RunOver(); ++i) {
+    const bool striking = Shown(arcRef.get());
+    if (striking) sinceStrike = 0;
+    const float x = me->position().x;
     const bool near = x > arc - 150 && x < arc + 80;
-    const bool danger = gate->timer >= 95 || Shown(gate->StrikeObject.get());
+    const bool danger = striking || sinceStrike < 0 || sinceStrike >= kCalmFrames;
     if (!held && !(near && danger)) {
       p.engine.PointerDown(walk);
       held = true;
@@ -154,6 +190,7 @@ void TeslaGate(Player& p, Object& s) {
       held = false;
     }
     p.Frames(1);
+    if (sinceStrike >= 0) ++sinceStrike;
   }
   if (held) p.engine.PointerUp(walk);
 }
@@ -175,26 +212,49 @@ void GateBEntrance(Player& p, Object& s) {
 }
 
 // The warhead's lock takes a card for good: it is spent only by a player
-// who means to disarm, and once. The lever toggles, so it is pulled only
-// while the panel reads armed.
+// who means to disarm, and once (the lever's label says "(Locked)" until
+// then, in every language). The lever toggles, so it is pulled only while
+// it stands armed (down).
 void WarheadRoom(Player& p, Object& s) {
   if (!p.choices.disarm) return;
   const Obj scene = s.ref();
-  if (p.story().alphaAccess != 1) {
+  auto locked = [&scene] {
+    const Object* label = scene ? scene->Find("ArmText") : nullptr;
+    const Text* text = label ? label->Get<Text>() : nullptr;
+    return !text || text->text.find('(') != std::string::npos || text->text.find("（") != std::string::npos;
+  };
+  if (locked()) {
     Lock(p, s);
     p.Frames(3);
   }
-  if (!scene || p.RunOver() || p.story().alphaAccess != 1 || p.story().alpha != 1) return;
-  if (Object* arm = scene->Find(gates::kArmLever)) p.TapOn(*arm);
+  if (p.RunOver() || locked()) return;
+  if (Object* arm = scene->Find(gates::kArmLever); arm && Shown(arm->Find("Down"))) p.TapOn(*arm);
 }
 
+// The drink machine spells its drink one letter a press and serves it at
+// the press after the last: the player presses on while the word could be
+// a good drink and walks away from acid, slush and glass.
 void DrinkMachine(Player& p, Object& s) {
   const Ref<Coffe_controller> m = RefOf<Coffe_controller>(&s);
-  // Acid, slush and glass stay in the machine.
-  if (!m || m->rndDrink == 0 || m->rndDrink == 3 || m->rndDrink == 6) return;
+  Object* display = s.Find("Display");
+  if (!m || !display || !display->Get<Text>()) return;
+  const Ref<Text> spelled = RefOf<Text>(display);
+  const std::vector<std::string>& drinks = m->drinkString;  // the machine's menu
+  auto is = [&drinks](const std::string& word, int drink) {
+    return std::size_t(drink) < drinks.size() && word == drinks[std::size_t(drink)];
+  };
+  bool served = false;
   p.Repeat(s.ref(), 25, 20, [&] {
-    if (m && !m->goEnd)
-      if (Object* key = m->gameObject().Find("Key0")) p.Tap(p.Screen(*key));
+    if (served || !spelled) return;
+    const std::string word = spelled->text;
+    const bool whole = std::find(drinks.begin(), drinks.end(), word) != drinks.end();
+    if (whole && (is(word, Coffe_controller::kDeadly) || is(word, Coffe_controller::kSickening) ||
+                  is(word, Coffe_controller::kCutting))) {
+      served = true;  // left in the machine
+      return;
+    }
+    if (Object* key = s.Find("Key0")) p.Tap(p.Screen(*key));
+    served = whole;
   });
 }
 
@@ -303,6 +363,15 @@ void GasCorridor(Player& p, Object& s) {
   });
 }
 
+// The camera room: the switch is tapped until the camera's picture goes
+// dark (a tap while the scare fills the screen does not reach it).
+void CameraRoom(Player& p, Object& s) {
+  const Obj scene = s.ref();
+  p.Repeat(scene, 10, 8, [&p, &scene] {
+    if (Shown(scene->Find("CameraPicture"))) TapFirst(p, *scene, {"Switch"});
+  });
+}
+
 // Steps back from the dark `steps` times.
 void StepBack(Player& p, Object& s, int steps) {
   const Obj scene = s.ref();
@@ -407,7 +476,7 @@ const std::map<std::string, ScenePlay>& Player::Scenes() {
       {"Screamer", {Still}},
       {"GasCorridor", {.play = GasCorridor, .timed = true}},
       {"PowerRoom", {.play = PowerRoom, .timed = true}},
-      {"CameraRoom", {[](Player& p, Object& s) { TapFirst(p, s, {"Switch"}); }}},
+      {"CameraRoom", {CameraRoom}},
       {"DrinkMachine", {DrinkMachine}},
       // Four steps back from what comes out of the dark; two are too few.
       {"Corridor", {[](Player& p, Object& s) { StepBack(p, s, 4); },

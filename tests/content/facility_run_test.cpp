@@ -225,10 +225,13 @@ TEST(FacilityRun, EveryDangerousRoomKillsByItsOwnRule) {
 
 // The wire box shows where its wires run: the cable of the one that opens
 // the door leads into the door's frame, the other two go up to the
-// ceiling; a player who follows it gets through, one who cuts another dies.
+// ceiling; a player who follows it gets through, one who cuts another dies,
+// and the player goes by the cables it sees, not by knowing the answer.
 TEST(FacilityRun, TheWireBoxShowsWhichWireRunsToTheDoor) {
-  for (bool follow : {true, false}) {
-    SCOPED_TRACE(follow);
+  enum Play { kFollow, kLose, kMisled };
+  for (Play play : {kFollow, kLose, kMisled}) {
+    SCOPED_TRACE(play);
+    const bool follow = play == kFollow;
     Game g(11);
     g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
     g.engine->LoadLevelNow("SampleScene");
@@ -247,15 +250,43 @@ TEST(FacilityRun, TheWireBoxShowsWhichWireRunsToTheDoor) {
     }
     EXPECT_EQ(toTheDoor, std::vector<int>{Wire_cut::kOpeningWire});
     const Obj shown = box.ref();
+    const Ref<Wire_cut> wires = RefOf<Wire_cut>(&box);
     bot::Player hand(*g.engine, 11);
-    if (follow)
-      hand.Play(box);
-    else
+    if (play == kMisled) {
+      // A box whose first wire seems to run to the door.
+      box.Find(std::string(puzzles::kWireCable) + "0")->name = "Elsewhere";
+      box.Find(std::string(puzzles::kWireCable) + std::to_string(Wire_cut::kOpeningWire))->name =
+          std::string(puzzles::kWireCable) + "0";
+    }
+    if (play == kLose)
       hand.Lose(box);
+    else
+      hand.Play(box);
+    ASSERT_TRUE(wires && wires->isCuted);
+    EXPECT_EQ(wires->wireNumber == Wire_cut::kOpeningWire, follow);
     for (int i = 0; i < 60 * 6 && shown; ++i) g.Frames(1);
     EXPECT_FALSE(shown);
     EXPECT_EQ(g.gm().IsDead, !follow);
   }
+}
+
+// The player carries a level 3 card through the way down to level 3: the
+// door looks at it and the story moves on.
+TEST(FacilityRun, ThePlayerShowsTheLevelThreeEntranceACardThatFits) {
+  Game g(9);
+  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+  g.engine->LoadLevelNow("SampleScene");
+  const TemplateRef next = g.story().Story1[2];
+  g.gm().StartSceneNS(facility::LevelThreeEntrance(next));
+  ASSERT_TRUE(g.NextSceneWithin(400));
+  bot::Player hand(*g.engine, 9);
+  g.inventory().GiveItem(3);
+  hand.LookAfterYourself();
+  const int step = g.story().Story1Status;
+  hand.Play(*g.scene());
+  ASSERT_TRUE(g.NextSceneWithin(60 * 12));
+  EXPECT_EQ(g.scene()->name, next->name);
+  EXPECT_EQ(g.story().Story1Status, step + 1);
 }
 
 TEST(FacilityRun, TheLevelThreeEntranceOpensForACardOfLevelThreeAndLeadsOnInTheStory) {
