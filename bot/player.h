@@ -100,6 +100,8 @@ class Player {
 
   Engine& engine;
   Choices choices;
+  // What the player remembers: the candies it took from the bowls this run.
+  int candiesTaken = 0;
 
  private:
   void Claim();

@@ -330,7 +330,8 @@ void RefiningMachine(Player& p, Object& s) {
   if (what.slot < 0 || !input || !machine) return;
   p.OpenBag();
   p.Drag(hud::SlotAt(what.slot), p.Screen(*input));
-  if (!scene || !p.Frames(3) || machine->status != 1) return;
+  // The mode slider comes up once the machine has taken the item.
+  if (!scene || !p.Frames(3) || !Shown(scene->Find(refining::kModes))) return;
   // The slider's five bands each take a fifth of its track.
   if (Object* modes = scene->Find(refining::kModes))
     if (const auto* slider = modes->Get<Slider>()) {
@@ -383,7 +384,8 @@ void StepBack(Player& p, Object& s, int steps) {
 
 void CandyBowl(Player& p, Object& s) {
   // Two candies are a treat; a third is one too many.
-  if (p.inventory().isCandy < 2) TapFirst(p, s, {"Bowl"});
+  if (p.candiesTaken >= 2 || !TapFirst(p, s, {"Bowl"})) return;
+  if (p.inventory().ItemIn(items::kGiftSlot) == items::kCandy) ++p.candiesTaken;
 }
 
 void SecureMinigame(Player& p, Object& s) {
