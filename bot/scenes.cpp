@@ -2,8 +2,8 @@
 // template, by name, with the way through it and, where keeping still
 // does not lose it, the move that does.
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <vector>
 
@@ -20,7 +20,6 @@
 #include "items/interact.h"
 #include "items/inventory_controller.h"
 #include "items/up_machine_controller.h"
-#include "run/story_manager.h"
 #include "scenes/coffe_controller.h"
 #include "scenes/energy_controller.h"
 
