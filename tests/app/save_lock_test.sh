@@ -38,8 +38,8 @@ for round in fresh again; do
   "$bin" --headless --data-dir "$d" --frames 2 >/dev/null 2>"$tmp/err" && echo "ok   $round: the save is free after a kill" ||
     { fail "$round: the save stayed locked after the kill:"; cat "$tmp/err"; }
 done
-# Nothing was left beside the save to mark it taken.
-left=$(ls -A "$d" | grep -v '^prefs\.db\(-wal\|-shm\)\?$')
+# Nothing was left beside the save (and the game's log) to mark it taken.
+left=$(ls -A "$d" | grep -v '^prefs\.db\(-wal\|-shm\)\?$' | grep -v '^facility-run\.log')
 [ -z "$left" ] || fail "files left in the save folder: $left"
 
 # Other folders are other saves: two copies on two of them both run.
