@@ -19,8 +19,15 @@ using kit::Texts;
 
 namespace {
 
+// The heading over the reward says how the run ended: the guards at gate A
+// and the warhead's ash are no escape.
 const Texts kEscaped = {"YOU ESCAPED",   "ВЫ СБЕЖАЛИ",  "UCIEKŁEŚ",     "你逃出来了", "DU BIST ENTKOMMEN",
                         "VOUS AVEZ FUI", "SEI FUGGITO", "HAS ESCAPADO", "ESCAPOU"};
+const Texts kCaught = {"CAUGHT BY THE GUARDS",  "ТЕБЯ ВСТРЕТИЛА ОХРАНА", "ZŁAPANY PRZEZ STRAŻ",
+                       "你被警卫抓住了",        "VON DEN WACHEN GEFASST", "PRIS PAR LES GARDES",
+                       "PRESO DALLE GUARDIE",   "ATRAPADO POR LOS GUARDIAS", "APANHADO PELOS GUARDAS"};
+const Texts kAsh = {"YOU DID NOT SURVIVE",   "ТЫ НЕ ВЫЖИЛ",     "NIE PRZEŻYŁEŚ",     "你没能活下来",   "DU HAST NICHT ÜBERLEBT",
+                    "TU N'AS PAS SURVÉCU", "NON SEI SOPRAVVISSUTO", "NO SOBREVIVISTE", "NÃO SOBREVIVEU"};
 const Texts kReward = {
     "Coins earned in this run", "Монеты за этот забег",    "Monety zdobyte w tym biegu",
     "本局获得的金币",           "Münzen aus diesem Lauf",  "Pièces gagnées pendant la partie",
@@ -49,10 +56,12 @@ Ref<Text> Narrative(Object& root) {
 
 // The engine calls the ending's operations by name on the object that
 // carries the animator, so every behaviour sits on the scene's root.
-void Ending(Object& root, Obj hide) {
+void Ending(Object& root, Obj hide, const Texts& title) {
   root.Add<AudioSource>();
   root.Add<GetManager>();
-  root.Add<StartEndingUI>().objectToDeactive = std::move(hide);
+  auto& ending = root.Add<StartEndingUI>();
+  ending.objectToDeactive = std::move(hide);
+  ending.title = title;
   kit::PlayOnce(root, Typewriter());
 }
 
@@ -75,7 +84,7 @@ TemplateRef DoorEnding() {
                      "Вокруг сплошная пустыня", "Где же ты?"};
     story.writte_machine = kit::Sound("typewriter");
     story.textToChange = Narrative(root);
-    Ending(root, root.Find("Narration")->ref());
+    Ending(root, root.Find("Narration")->ref(), kEscaped);
   });
 }
 
@@ -98,16 +107,18 @@ TemplateRef GateAEnding(int ending) {
     story.textRu = {"Ты вышел на поверхность!", "", "", ""};
     story.writte_machine = kit::Sound("typewriter");
     story.textToChange = Narrative(root);
-    Ending(root, root.Find("Narration")->ref());
+    Ending(root, root.Find("Narration")->ref(), ending == 0 ? kCaught : ending == 2 ? kAsh : kEscaped);
   });
 }
+
+const Texts& EscapedTitle() { return kEscaped; }
 
 Object& BuildEndingScreen(Object& canvas, StoryManager& story) {
   Engine& e = canvas.engine();
   Object& screen =
       kit::Panel(canvas, kEndingUI, {0.02f, 0.04f, 0.05f, 0.9f}, {0, 0}, {kDesignWidth, kDesignHeight});
   kit::Sprite(screen, "Emblem", "emblem", {0, 190}, {170, 170});
-  kit::Label(screen, "Title", kEscaped, {0, 60}, {1000, 90}, 64, kit::kAmber);
+  story.titleText = RefOf<Text>(&kit::Label(screen, "Title", kEscaped, {0, 60}, {1000, 90}, 64, kit::kAmber));
   kit::Label(screen, "RewardLabel", kReward, {0, -30}, {900, 56}, 34);
   Object& reward = kit::FixedLabel(screen, "Reward", "", {0, -100}, {400, 80}, 64, kit::kAmber);
   kit::Sprite(screen, "Coin", "ending_coin", {-110, -100}, {64, 64});

@@ -2,6 +2,9 @@
 // screen that pays the reward.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/engine.h"
 
 namespace fr {
@@ -18,6 +21,8 @@ inline constexpr float kLineSeconds = 2.5f;
 
 TemplateRef DoorEnding();
 TemplateRef GateAEnding(int ending);
+// The ending screen's heading after a way out that left the player free.
+const std::vector<std::string>& EscapedTitle();
 // The ending screen on `canvas`, hidden until an ending comes; it is the
 // story's `edObject` and shows its `rewardText`.
 Object& BuildEndingScreen(Object& canvas, StoryManager& story);

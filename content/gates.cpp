@@ -2,6 +2,7 @@
 // and its sequence in both variants, and the tesla gate passage.
 #include "content/gates.h"
 
+#include "content/endings.h"
 #include "content/facility_kit.h"
 #include "content/kit.h"
 #include "content/rooms.h"
@@ -182,7 +183,9 @@ TemplateRef GateBSequence() {
     auto& seq = root.Add<GateB_Nuclear>();
     seq.objectToActivateNoEx = calm.ref();
     seq.objectToActivateEx = blast.ref();
-    root.Add<StartEndingUI>().objectToDeactive = subject.ref();
+    auto& ending = root.Add<StartEndingUI>();
+    ending.objectToDeactive = subject.ref();
+    ending.title = endings::EscapedTitle();  // armed or not, the player walks out free
 
     // The walk out: the warhead may begin to tick (radiation), then at the
     // gate its fate shows. Armed, it goes off behind the player.

@@ -24,6 +24,8 @@ class StoryManager : public Behaviour {
   int endingID = 0;
   Obj edObject;
   Ref<Text> rewardText;
+  // The ending screen's heading, which each ending words its own way.
+  Ref<Text> titleText;
 
   // The story scene to show next; the story step itself does not change.
   TemplateRef GetScene();

@@ -1,5 +1,6 @@
 #include "scenes/start_ending_ui.h"
 
+#include "lang/language.h"
 #include "run/story_manager.h"
 
 namespace fr {
@@ -9,7 +10,12 @@ void StartEndingUI::Awake() {
 }
 
 void StartEndingUI::EdEnabling() {
-  if (auto* story = engine().Find("GameManager")->Get<StoryManager>()) story->Ending();
+  if (auto* story = engine().Find("GameManager")->Get<StoryManager>()) {
+    story->Ending();
+    // Once the screen is up: its heading takes its own text when first shown.
+    if (story->titleText)
+      if (auto text = ChooseEntry(title, CurrentLanguage(engine().prefs()))) story->titleText->text = *text;
+  }
   if (objectToDeactive) objectToDeactive->SetActive(false);
 }
 
