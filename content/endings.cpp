@@ -9,6 +9,7 @@
 #include "lang/gate_a_text.h"
 #include "player/end.h"
 #include "run/get_manager.h"
+#include "run/hud_aside.h"
 #include "run/story_manager.h"
 #include "scenes/gate_a.h"
 #include "scenes/start_ending_ui.h"
@@ -59,6 +60,7 @@ Ref<Text> Narrative(Object& root) {
 void Ending(Object& root, Obj hide, const Texts& title) {
   root.Add<AudioSource>();
   root.Add<GetManager>();
+  root.Add<HudAside>();
   auto& ending = root.Add<StartEndingUI>();
   ending.objectToDeactive = std::move(hide);
   ending.title = title;

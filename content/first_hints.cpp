@@ -4,6 +4,7 @@
 #include "content/kit.h"
 #include "items/inventory_controller.h"
 #include "run/first_hints.h"
+#include "run/game_manager.h"
 
 namespace fr {
 
@@ -55,7 +56,8 @@ const kit::Texts kBinHint = {
 };
 
 // Beside what it points at, never over it: left of the gift frame, above
-// the slot strip and the details panel, left of the bag, right of the bin.
+// the slot strip, left of the bag, above the bin. Each has other places
+// for a scene whose figure or prompt stands in the first.
 Obj Plate(Object& canvas, const char* name, const kit::Texts& texts, Vec2 at, Vec2 size) {
   Object& plate = kit::Sprite(canvas, name, "ui_panel", at, size);
   plate.Get<Image>()->raycastTarget = false;
@@ -65,15 +67,23 @@ Obj Plate(Object& canvas, const char* name, const kit::Texts& texts, Vec2 at, Ve
 
 }  // namespace
 
-void BuildFirstHints(Engine& e, inventoryController& inventory) {
+Object& BuildFirstHints(Engine& e, inventoryController& inventory, GameManager& director) {
   Object& canvas = e.Create("HintCanvas");
   canvas.Add<Canvas>().order = 15;
   auto& hints = canvas.Add<FirstHints>();
   hints.inventory = inventory.ref(&inventory);
+  hints.director = director.ref(&director);
+  // The usual figure stands bottom left (x -440..-320, y -270..-30); the
+  // prompt's band runs along the top (y 258 and up).
   hints.plates[FirstHints::Gift] = Plate(canvas, "GiftHint", kGiftHint, {30, 160}, {520, 110});
-  hints.plates[FirstHints::Slots] = Plate(canvas, "SlotsHint", kSlotsHint, {-250, -30}, {720, 110});
+  hints.spots[FirstHints::Gift] = {{30, 160}, {370, 10}, {-330, 160}};
+  hints.plates[FirstHints::Slots] = Plate(canvas, "SlotsHint", kSlotsHint, {40, -160}, {600, 110});
+  hints.spots[FirstHints::Slots] = {{40, -160}, {200, -160}, {-250, -30}, {250, 30}};
   hints.plates[FirstHints::Bag] = Plate(canvas, "BagHint", kBagHint, {300, -180}, {460, 100});
-  hints.plates[FirstHints::Bin] = Plate(canvas, "BinHint", kBinHint, {-310, -30}, {560, 100});
+  hints.spots[FirstHints::Bag] = {{300, -180}, {300, -60}, {-100, 60}};
+  hints.plates[FirstHints::Bin] = Plate(canvas, "BinHint", kBinHint, {-360, 60}, {560, 100});
+  hints.spots[FirstHints::Bin] = {{-360, 60}, {150, -165}, {150, 60}};
+  return canvas;
 }
 
 }  // namespace fr

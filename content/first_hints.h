@@ -5,9 +5,10 @@
 
 namespace fr {
 
+class GameManager;
 class inventoryController;
 
 // A canvas of its own above the HUD and under the transition's cover.
-void BuildFirstHints(Engine& e, inventoryController& inventory);
+Object& BuildFirstHints(Engine& e, inventoryController& inventory, GameManager& director);
 
 }  // namespace fr

@@ -8,6 +8,7 @@
 #include "content/rooms.h"
 #include "items/interact.h"
 #include "run/get_manager.h"
+#include "run/hud_aside.h"
 #include "scenes/alpha_controller.h"
 #include "scenes/gate_b.h"
 #include "scenes/start_ending_ui.h"
@@ -164,6 +165,7 @@ TemplateRef GateBSequence() {
     Engine& e = root.engine();
     root.Add<AudioSource>();
     root.Add<GetManager>();
+    root.Add<HudAside>();
     kit::Sprite(root, "Outside", "ending_surface", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
     kit::FixedLabel(kit::Sprite(root, "Gate", "gate_b", {0, -40}, {420, 312}, -50), "Letter", "B", {0, 10},
                     {150, 120}, 90, kit::kAmber);

@@ -18,6 +18,7 @@
 #include "player/die_effects.h"
 #include "player/player_stats.h"
 #include "run/game_manager.h"
+#include "run/hud_aside.h"
 #include "run/load_menu.h"
 #include "run/story_manager.h"
 #include "shop/ads_controller.h"
@@ -110,7 +111,12 @@ void BuildSampleScene(Engine& e) {
   inventoryPanel.SetParent(&ui);
   BuildInventoryHud(ui, inventoryPanel, inventory, stats, gm);
   // The first-run hints on the gift frame, the slots, the bag and the bin.
-  BuildFirstHints(e, inventory);
+  BuildFirstHints(e, inventory, gm);
+  // Out of the way while a scene tells its story alone (the hints keep out
+  // of such a scene by themselves).
+  auto& aside = ui.Add<HudAsideKeeper>();
+  aside.director = gm.ref(&gm);
+  aside.parts = {ui.Find(hud::kBag)->ref()};
 
   Object& top = e.Create("TransitionCanvas");
   top.Add<Canvas>().order = 20;

@@ -6,6 +6,7 @@
 #include "content/rooms.h"
 #include "items/interact.h"
 #include "run/get_manager.h"
+#include "run/hud_aside.h"
 #include "scenes/terminal_079.h"
 
 namespace fr::terminal {
@@ -45,6 +46,7 @@ const Texts kTerminalPrompt = {
 TemplateRef Dialog() {
   return MakeTemplate("Terminal079", [](Object& root) {
     GetManager& bridge = rooms::SceneFrame(root, "bg_lab", kTerminalPrompt);
+    root.Add<HudAside>();  // qor-079 speaks: nothing stands over its screen
     kit::Sprite(root, "Terminal", "terminal_on", {120, -30}, {560, 470}, 20);
     kit::Panel(root, "Screen", {0.02f, 0.08f, 0.04f, 0.92f}, {120, 10}, {400, 220}, 21);
     Object& line = kit::FixedLabel(root, kDialog, "", {120, 10}, {380, 200}, 36, {0.4f, 1, 0.55f, 1});

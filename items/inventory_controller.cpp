@@ -56,7 +56,8 @@ void inventoryController::Update() {
   const int id = ItemIn(CurrentId);
   const bool usable = lib && lib->IsUsable(id);
   if (name) name->text = lib ? lib->NameOf(id) : std::string();
-  items::Show(ObjectOptions, true);
+  // An empty slot has nothing to tell: no box with no name in it.
+  items::Show(ObjectOptions, id != items::kEmpty);
   items::Show(ActionObject, usable);
 
   const bool inRange = CurrentId >= 0 && std::size_t(CurrentId) < slot.size();

@@ -3,15 +3,19 @@
 // first gift, the first item in a slot, the first time the slots are put
 // away, the first drag that brings up the bin). One at a time; the next
 // press anywhere puts it away, and the press still reaches the game. The
-// plates never catch the pointer, so a hint never stands in the way.
+// plates never catch the pointer, so a hint never stands in the way. A hint
+// belongs to the scene it came up in: it goes with that scene, and it stands
+// where it covers neither the figure nor the scene's prompt.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/engine.h"
 
 namespace fr {
 
+class GameManager;
 class inventoryController;
 
 class FirstHints : public Behaviour {
@@ -20,7 +24,11 @@ class FirstHints : public Behaviour {
   // The plates by hint, hidden until their moment (content places them
   // beside what they point at).
   std::array<Obj, kCount> plates{};
+  // Where each plate may stand (canvas points, the first preferred): it takes
+  // the first that is clear of the figure and the prompt.
+  std::array<std::vector<Vec2>, kCount> spots{};
   Ref<inventoryController> inventory;
+  Ref<GameManager> director;
 
   // Whether hint `h` has been shown, in this run or an earlier one.
   bool Seen(Hint h) const;
@@ -34,8 +42,14 @@ class FirstHints : public Behaviour {
 
  private:
   bool Matters(Hint h) const;
+  // Whether a scene is on show for a hint to speak over.
+  bool SceneOnShow() const;
+  // Moves the plate on show to a spot clear of the scene's figure and prompt.
+  void Place();
 
   Hint showing_ = kCount;
+  // The scene the hint on show came up in.
+  Obj scene_;
   // The seen bits, read from the store once at the start (the store is a
   // database, and the hints look every frame).
   int seen_ = 0;

@@ -2,8 +2,19 @@
 // goes at the next press, and is never shown again, not after a restart.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/endings.h"
+#include "content/gates.h"
+#include "content/hud.h"
+#include "content/terminal.h"
 #include "run/first_hints.h"
+#include "run/hud_aside.h"
 #include "run/keys.h"
+#include "run/scene_catalogue.h"
 #include "tests/content/game_fixture.h"
 
 namespace fr {
@@ -71,6 +82,136 @@ TEST(FirstHints, EachComesUpWhenItsThingFirstMattersOnceAndGoesAtAPress) {
   next.Frames(2);
   EXPECT_EQ(later.h.showing(), FirstHints::kCount);
   EXPECT_FALSE(later.h.Seen(FirstHints::Bin)) << "no drag yet: the bin's hint is still to come";
+}
+
+// A game on the level's first scene, no hint seen yet, no item on hand.
+struct Fresh : test::Game {
+  explicit Fresh(std::uint64_t seed) : test::Game(seed) {
+    engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    engine->LoadLevelNow("SampleScene");
+    EXPECT_TRUE(NextSceneWithin(400));
+  }
+  Object& Bag() const { return *engine->Find("UI")->Find(hud::kBag); }
+};
+
+bool AnyPlateShown(const FirstHints& h) {
+  for (const Obj& p : h.plates)
+    if (p && p->activeInHierarchy()) return true;
+  return false;
+}
+
+TEST(FirstHints, TheBagAndEveryHintStepAsideWhileAnEndingOrQor079sTerminalSpeaks) {
+  const TemplateRef speakers[] = {terminal::Dialog(), endings::GateAEnding(0), endings::GateAEnding(2),
+                                  endings::DoorEnding(), gates::GateBSequence()};
+  for (const TemplateRef& t : speakers) {
+    SCOPED_TRACE(t->name);
+    Fresh g(5);
+    Hints hints(g);
+    ASSERT_TRUE(g.Bag().activeInHierarchy());
+    g.gm().StartSceneNS(t);
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    // What would bring a hint up: the slots put away, a find in the frame.
+    g.inventory().close();
+    g.inventory().GiveItem(g.inventory().GetObjectID());
+    for (int i = 0; i < 60 * 25 && g.scene() && g.scene()->name == t->name; ++i) {
+      g.Frames(1);
+      ASSERT_FALSE(g.Bag().activeInHierarchy()) << "frame " << i;
+      ASSERT_FALSE(AnyPlateShown(hints.h)) << "frame " << i;
+    }
+    EXPECT_FALSE(hints.h.Seen(FirstHints::Bag)) << "a hint not shown is still to come";
+    if (t->name == "Terminal079") {
+      // After qor-079 has spoken the HUD is back, and so is the hint's chance.
+      ASSERT_TRUE(g.NextSceneWithin(900));
+      g.Frames(2);
+      EXPECT_TRUE(g.Bag().activeInHierarchy());
+      EXPECT_NE(hints.h.showing(), FirstHints::kCount);
+    }
+  }
+}
+
+struct Box {
+  Vec2 low, high;
+  bool Meets(const Box& o) const {
+    return low.x < o.high.x && o.low.x < high.x && low.y < o.high.y && o.low.y < high.y;
+  }
+};
+
+Box Seen(const test::Game& g, const Object& o) {
+  const Graphic& pic = *o.Get<Graphic>();
+  const Vec2 at = g.Screen(o);
+  bool canvas = false;
+  for (const Object* p = &o; p; p = p->parent()) canvas = canvas || p->Get<Canvas>();
+  const float zoom = canvas ? 1 : g.engine->ActiveCamera()->zoom;
+  const Vec2 half{pic.size.x * std::abs(o.localScale.x) * zoom / 2, pic.size.y * std::abs(o.localScale.y) * zoom / 2};
+  return {at - half, at + half};
+}
+
+// The figure (the test subject, or the walking figure of a minigame) and the
+// scene's prompt with its band.
+void MustStayInSight(const test::Game& g, const Object& o, bool figure, std::vector<std::pair<std::string, Box>>& out) {
+  if (!o.activeSelf()) return;
+  figure = figure || o.tag == "Player" || o.name == "Subject";
+  const bool prompt = o.name == "Prompt" || o.name == "PromptBand" || o.name == "Hint" || o.name == "HintBand";
+  if (o.Get<Graphic>() && (figure || prompt) && o.name != "Hat") out.push_back({o.name, Seen(g, o)});
+  for (const auto& c : o.children()) MustStayInSight(g, *c, figure, out);
+}
+
+TEST(FirstHints, EachHintStandsClearOfTheFigureAndThePromptInEveryScene) {
+  test::Game probe(2);
+  probe.Frames(2);
+  for (const SceneEntry& entry : LevelScenes(*probe.engine)) {
+    if (entry.where.rfind("ending", 0) == 0) continue;  // the HUD steps aside there
+    SCOPED_TRACE(entry.name);
+    Fresh g(2);
+    std::string error;
+    ASSERT_TRUE(ShowScene(*g.engine, entry.name, error)) << error;
+    g.Frames(3);
+    if (!g.scene() || g.scene()->Get<HudAside>()) continue;
+    Hints hints(g);
+    inventoryController& inv = g.inventory();
+    // Each hint's moment in turn; the hint is put away before the next.
+    const std::function<void()> moments[] = {
+        [&] { inv.GiveItem(1); },
+        [&] {
+          inv.open();
+          inv.AddItem(1);
+        },
+        [&] { inv.Garbage1->SetActive(true); },
+        [&] {
+          inv.Garbage1->SetActive(false);
+          inv.close();
+        }};
+    for (const auto& moment : moments) {
+      moment();
+      g.Frames(2);
+      const FirstHints::Hint on = hints.h.showing();
+      if (on == FirstHints::kCount) continue;  // the scene ended meanwhile
+      std::vector<std::pair<std::string, Box>> keep;
+      MustStayInSight(g, *g.scene(), false, keep);
+      const Box plate = Seen(g, *hints.h.plates[std::size_t(on)]);
+      for (const auto& [name, box] : keep) EXPECT_FALSE(plate.Meets(box)) << "hint " << on << " covers " << name;
+      hints.h.Dismiss();
+    }
+  }
+}
+
+TEST(FirstHints, AHintGoesWithTheSceneItCameUpIn) {
+  Fresh g(3);
+  Hints hints(g);
+  g.inventory().Garbage1->SetActive(true);
+  g.Frames(2);
+  ASSERT_EQ(hints.h.showing(), FirstHints::Bin);
+  g.inventory().Garbage1->SetActive(false);
+  g.gm().EndScene();
+  g.Frames(1);
+  EXPECT_EQ(hints.h.showing(), FirstHints::kCount);
+  EXPECT_FALSE(AnyPlateShown(hints.h));
+  // Nor does one come up over the transition's cover.
+  g.inventory().GiveItem(1);
+  g.Frames(20);
+  EXPECT_FALSE(AnyPlateShown(hints.h));
+  ASSERT_TRUE(g.NextSceneWithin(400));
+  EXPECT_EQ(hints.h.showing(), FirstHints::Gift);
 }
 
 }  // namespace

@@ -195,10 +195,12 @@ TEST(inventoryController, DetailsPanelShowsTheSelectedItem) {
     EXPECT_EQ(inv.CurrentId, c.slot);  // still selected after a drop on nothing
   }
 
-  // An empty regular slot can be selected; it offers nothing to use.
+  // An empty regular slot can be selected; it has nothing to tell, so no
+  // box with an empty name comes up.
   inv.CurrentId = 3;
   h.Frames(1);
-  EXPECT_TRUE(inv.ObjectOptions->activeSelf());
+  EXPECT_EQ(inv.CurrentId, 3);
+  EXPECT_FALSE(inv.ObjectOptions->activeSelf());
   EXPECT_FALSE(inv.ActionObject->activeSelf());
 
   // Opening or closing the panel clears the selection; the highlights wait

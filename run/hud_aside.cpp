@@ -1,0 +1,17 @@
+#include "run/hud_aside.h"
+
+#include "run/game_manager.h"
+
+namespace fr {
+
+void HudAsideKeeper::Update() {
+  const Object* scene = director ? director->CurrentSceneObject.get() : nullptr;
+  const bool aside = GameManager::isEnding || (scene && scene->Get<HudAside>());
+  // Only on a change: the parts are the HUD's own to show and hide otherwise.
+  if (aside == aside_) return;
+  aside_ = aside;
+  for (Obj& part : parts)
+    if (part) part->SetActive(!aside);
+}
+
+}  // namespace fr
