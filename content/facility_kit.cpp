@@ -35,13 +35,26 @@ Object& Hat(Object& figure, const std::string& character, Vec2 size) {
   hat.Get<Image>()->raycastTarget = false;
   auto& h = hat.Add<Hat_initialize>();
   h.characterID = character;
-  // By hat number, as the shop sells them.
-  if (qor096)
-    h.hatSprite = {kit::Picture("menu_hat_none"), kit::Picture("menu_hat_bag")};
-  else
-    h.hatSprite = {kit::Picture("menu_hat_none"), kit::Picture("menu_hat_christmas"),
-                   kit::Picture("menu_hat_black")};
+  h.hatSprite = HatPictures(character);
   return hat;
+}
+
+std::vector<std::string> HatArt(const std::string& character, bool minigame) {
+  // Class D: the Christmas cap, the old black hat with its red ribbon;
+  // qor-173: the small black cylinder, the straw hat; qor-096: the paper bag.
+  if (character == "qor173")
+    return minigame ? std::vector<std::string>{"chase_hat_none", "chase_hat_cylinder", "chase_hat_straw"}
+                    : std::vector<std::string>{"menu_hat_none", "menu_hat_cylinder", "menu_hat_straw"};
+  if (character == "qor096")
+    return {minigame ? "chase_hat_none" : "menu_hat_none", "menu_hat_bag"};
+  return minigame ? std::vector<std::string>{"chase_hat_none", "chase_hat_christmas", "chase_hat_black"}
+                  : std::vector<std::string>{"menu_hat_none", "menu_hat_christmas", "menu_hat_black"};
+}
+
+std::vector<ArtRef> HatPictures(const std::string& character, bool minigame) {
+  std::vector<ArtRef> pictures;
+  for (const std::string& name : HatArt(character, minigame)) pictures.push_back(kit::Picture(name));
+  return pictures;
 }
 
 void OnTap(Object& o, std::function<void()> onTap) {

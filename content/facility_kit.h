@@ -31,6 +31,11 @@ Object& Subject(Object& parent, Vec2 at, int order = 10);
 // The hat chosen in the shop for `character` ("classD" or "qor096"), on
 // the head of `figure` (a picture `size` big, drawn as the shop draws it).
 Object& Hat(Object& figure, const std::string& character, Vec2 size);
+// The pictures of `character`'s hats by hat number, as the shop sells them:
+// the shop's own, worn by the scenes' figures, or the small ones of the
+// minigames' figures. Every figure that wears a hat takes it from here.
+std::vector<std::string> HatArt(const std::string& character, bool minigame = false);
+std::vector<ArtRef> HatPictures(const std::string& character, bool minigame = false);
 // A transparent area over the whole room (or `size` at `at`) that calls
 // `onTap` when tapped and keeps taps from what lies under it.
 Object& TapArea(Object& parent, std::function<void()> onTap, Vec2 at = {0, 0},

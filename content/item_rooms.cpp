@@ -1,7 +1,7 @@
 #include "content/item_rooms.h"
 
+#include "content/facility_kit.h"
 #include "content/kit.h"
-#include "items/hat_initialize.h"
 #include "items/item_ids.h"
 #include "items/item_sources.h"
 #include "run/get_manager.h"
@@ -78,13 +78,7 @@ const Texts kMedicalPrompt = {
 
 Object& Subject(Object& root, Vec2 at, Vec2 size) {
   Object& subject = kit::Sprite(root, "Subject", "subject", at, size, 10);
-  // On the head, in the top sixth of the picture.
-  Object& hat = kit::Sprite(subject, "Hat", "chase_hat_none", {0, size.y * 0.42f},
-                            {size.x * 0.67f, size.y * 0.17f}, 11);
-  auto& h = hat.Add<Hat_initialize>();
-  h.characterID = "classD";
-  h.hatSprite = {kit::Picture("chase_hat_none"), kit::Picture("chase_hat_cap"),
-                 kit::Picture("chase_hat_black")};
+  facility::Hat(subject, "classD", size);  // the worn hat, as every room's figure wears it
   return subject;
 }
 

@@ -3,7 +3,9 @@
 #include "content/menu.h"
 
 #include "content/ambience.h"
+#include "content/facility_kit.h"
 #include "content/kit.h"
+#include "items/hat_initialize.h"
 #include "lang/settings_controller.h"
 #include "run/menu_interfaces.h"
 #include "run/start_game.h"
@@ -62,7 +64,9 @@ void BuildMenu(Engine& e) {
   kit::Sprite(ui, "Emblem", "emblem", {0, 205}, {150, 150});
   kit::FixedLabel(ui, "Title", "FACILITY RUN", {0, 85}, {900, 90}, 76, kit::kInk);
   kit::Label(ui, "Tagline", kTagline, {0, 25}, {900, 44}, 28, {0.7f, 0.74f, 0.7f, 1});
-  kit::Sprite(ui, "Subject", "subject", {-470, -150}, {150, 300});
+  // The player's figure, in the hat it wears in the game.
+  Object& subject = kit::Sprite(ui, "Subject", "subject", {-470, -150}, {150, 300});
+  Ref<Hat_initialize> menuHat = RefOf<Hat_initialize>(&facility::Hat(subject, "classD", {150, 300}));
 
   // Small in a corner, above the menu's panels: the word that progress
   // cannot be saved.
@@ -106,7 +110,9 @@ void BuildMenu(Engine& e) {
   });
 
   // Panels, later in the tree so they draw above the launch screen.
-  Object& shop = BuildShopPanel(ui, ads, panels);
+  Object& shop = BuildShopPanel(ui, ads, panels, [menuHat] {
+    if (menuHat) menuHat->Refresh();
+  });
   Object& settingsPanel = BuildSettingsPanel(ui, settings, panels);
   Object& consentObj = e.Create("Consent", &ui);
   auto& consent = consentObj.Add<gdpr>();

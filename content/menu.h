@@ -3,6 +3,8 @@
 // offer, the consent panel and the exit prompt.
 #pragma once
 
+#include <functional>
+
 #include "platform/engine.h"
 
 namespace fr {
@@ -33,7 +35,10 @@ inline constexpr const char* kExit = "ExitPrompt";
 // the first launch and sets the menu's prompts).
 Object& BuildSettingsPanel(Object& canvas, settings_controller& settings, Menu_Interfaces& panels);
 // The shop panel with its three figures and the reward offer.
-Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& panels);
+// `onWorn` runs after every press that may change a worn hat (buy, wear,
+// close), for figures outside the shop that wear it.
+Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& panels,
+                       std::function<void()> onWorn = {});
 // The consent panel; the consent behaviour sits on `owner`.
 Object& BuildConsentPanel(Object& canvas, gdpr& consent);
 

@@ -1,5 +1,6 @@
 #include "content/minigame_room.h"
 
+#include "content/facility_kit.h"
 #include "items/hat_initialize.h"
 #include "items/item_sources.h"
 #include "platform/joystick.h"
@@ -61,13 +62,7 @@ void Hat(Object& picture, const std::string& character, Vec2 at, Vec2 size) {
   hat.localPosition = At(at);
   auto& h = hat.Add<Hat_Initialize_MG>();
   h.characterID = character;
-  // By hat number, as the shop sells them.
-  if (character == "qor173")
-    h.hatSprite = {kit::Picture("chase_hat_none"), kit::Picture("chase_hat_cap"),
-                   kit::Picture("chase_hat_straw")};
-  else
-    h.hatSprite = {kit::Picture("chase_hat_none"), kit::Picture("chase_hat_cap"),
-                   kit::Picture("chase_hat_black")};
+  h.hatSprite = facility::HatPictures(character, true);
 }
 
 Room Build(Object& root, std::string_view floor, Vec2 start, const kit::Texts& hint) {

@@ -1,11 +1,13 @@
 // The shop panel: the browsed figure with its hat on the left, the hat's
 // name, description and the buy or wear button on the right, the wallet at
 // the top, and the reward offer over it all.
+#include "content/facility_kit.h"
 #include "content/kit.h"
 #include "content/menu.h"
 #include "run/menu_interfaces.h"
 #include "shop/ads_controller.h"
 #include "shop/shop_controller.h"
+#include "shop/shop_look.h"
 
 namespace fr {
 
@@ -27,33 +29,44 @@ const kit::Texts kOffer = {
 };
 const kit::Texts kWatch = {"Watch",    "Смотреть", "Obejrzyj", "观看",    "Ansehen",
                            "Regarder", "Guarda",   "Ver",      "Assistir"};
+const kit::Texts kNoAd = {
+    "No ad is ready yet. Try again in a moment.",
+    "Реклама ещё не готова. Попробуй чуть позже.",
+    "Reklama nie jest jeszcze gotowa. Spróbuj za chwilę.",
+    "广告还没准备好，请稍后再试。",
+    "Noch keine Werbung bereit. Versuch es gleich noch einmal.",
+    "Aucune pub n'est encore prête. Réessaie dans un instant.",
+    "Nessuna pubblicità è ancora pronta. Riprova tra un attimo.",
+    "Aún no hay ningún anuncio listo. Inténtalo en un momento.",
+    "Nenhum anúncio está pronto ainda. Tente de novo daqui a pouco.",
+};
 const kit::Texts kNoThanks = {"No, thanks", "Нет, спасибо", "Nie, dziękuję", "不用了",       "Nein, danke",
                               "Non merci",  "No, grazie",   "No, gracias",   "Não, obrigado"};
 
 // Where each figure wears its hat, and how big the hat is drawn there.
 struct Figure {
   const char* art;
-  std::vector<const char*> hats;
+  const char* character;
   Vec2 hatAt, hatSize;
 };
 
 const Figure kFigures[3] = {
-    {"subject", {"menu_hat_none", "menu_hat_christmas", "menu_hat_black"}, {0, 150}, {110, 74}},
-    {"menu_qor173", {"menu_hat_none", "menu_hat_cylinder", "menu_hat_straw"}, {0, 150}, {110, 74}},
-    {"menu_qor096", {"menu_hat_none", "menu_hat_bag"}, {0, 124}, {76, 92}},
+    {"subject", "classD", {0, 150}, {110, 74}},
+    {"menu_qor173", "qor173", {0, 150}, {110, 74}},
+    {"menu_qor096", "qor096", {0, 124}, {76, 92}},
 };
 
-Object& Arrow(Object& parent, const std::string& name, Vec2 at, bool left, std::function<void()> onClick) {
+Ref<Image> Arrow(Object& parent, const std::string& name, Vec2 at, bool left, std::function<void()> onClick) {
   Object& a = kit::Sprite(parent, name, "menu_arrow", at, {64, 64}, 40);
   a.Get<Image>()->color = kit::kAmber;
   if (left) a.localEulerAngles = {0, 0, 180};
   a.Add<Button>().onClick.push_back(std::move(onClick));
-  return a;
+  return RefOf<Image>(&a);
 }
 
 }  // namespace
 
-Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& panels) {
+Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& panels, std::function<void()> onWorn) {
   // The shade takes every tap around the panel: nothing of the menu under it.
   Object& shade =
       kit::Panel(canvas, menu::kShop, {0.01f, 0.01f, 0.02f, 0.7f}, {0, 0}, {kDesignWidth, kDesignHeight});
@@ -61,6 +74,9 @@ Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& pan
   shade.Add<AudioSource>();
   auto& shop = shade.Add<Shop_controller>();
   Ref<Shop_controller> self = shop.ref(&shop);
+  auto& look = shade.Add<ShopLook>();
+  look.shop = self;
+  look.live = kit::kAmber;
   kit::Sprite(shade, "Plate", "ui_panel", {0, 0}, {1080, 620});
 
   // Left: the stage with the browsed figure.
@@ -70,18 +86,18 @@ Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& pan
   for (int c = 0; c < 3; ++c) {
     const Figure& f = kFigures[c];
     Object& fig = kit::Sprite(shade, "Figure" + std::to_string(c), f.art, {-270, -40}, {160, 320});
-    Object& hat = kit::Sprite(fig, "Hat", f.hats[0], f.hatAt, f.hatSize);
+    Object& hat = kit::Sprite(fig, "Hat", facility::HatArt(f.character).front(), f.hatAt, f.hatSize);
     shop.characterObject.push_back(fig.ref());
     shop.imageToChange.push_back(RefOf<Image>(&hat));
     auto& sprites = c == 0 ? shop.hatSpriteClassD : c == 1 ? shop.hatSpriteQOR173 : shop.hatSpriteQOR096;
-    for (const char* h : f.hats) sprites.push_back(kit::Picture(h));
+    sprites = facility::HatPictures(f.character);
     fig.SetActive(false);
   }
   shop.characterHatAmount = {3, 3, 2};
-  Arrow(shade, "CharacterLeft", {-440, -40}, true, [self] {
+  look.characterLeft = Arrow(shade, "CharacterLeft", {-440, -40}, true, [self] {
     if (self) self->changeCharacter(1);
   });
-  Arrow(shade, "CharacterRight", {-100, -40}, false, [self] {
+  look.characterRight = Arrow(shade, "CharacterRight", {-100, -40}, false, [self] {
     if (self) self->changeCharacter(0);
   });
 
@@ -91,10 +107,10 @@ Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& pan
   money.Get<Text>()->align = Align::Left;
   money.localPosition = {424, 240};
   shop.moneyText = RefOf<Text>(&money);
-  Arrow(shade, "HatLeft", {0, 150}, true, [self] {
+  look.hatLeft = Arrow(shade, "HatLeft", {0, 150}, true, [self] {
     if (self) self->changeHat(1);
   });
-  Arrow(shade, "HatRight", {420, 150}, false, [self] {
+  look.hatRight = Arrow(shade, "HatRight", {420, 150}, false, [self] {
     if (self) self->changeHat(0);
   });
   Object& hatName = kit::FixedLabel(shade, "HatName", "", {210, 150}, {330, 60}, 34, kit::kInk);
@@ -104,8 +120,9 @@ Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& pan
   shop.hatDescriptionTextUI = RefOf<Text>(&description);
 
   Object& buy = kit::Sprite(shade, "Buy", "ui_button", {210, -130}, {300, 96}, 40);
-  buy.Add<Button>().onClick.push_back([self] {
+  buy.Add<Button>().onClick.push_back([self, onWorn] {
     if (self) self->BuyHat();
+    if (onWorn) onWorn();
   });
   kit::Label(buy, "Label", kBuy, {-55, 0}, {150, 56}, 32, kit::kAmber);
   kit::Sprite(buy, "Coin", "menu_coin", {40, 0}, {40, 40});
@@ -113,18 +130,22 @@ Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& pan
   shop.cost = RefOf<Text>(&cost);
   shop.buyObject = buy.ref();
   Object& wear = kit::Sprite(shade, "Wear", "ui_button", {210, -130}, {300, 96}, 40);
-  wear.Add<Button>().onClick.push_back([self] {
+  wear.Add<Button>().onClick.push_back([self, onWorn] {
     if (self) self->SetHat();
+    if (onWorn) onWorn();
   });
   Object& wearLabel = kit::FixedLabel(wear, "Label", "", {0, 0}, {260, 60}, 32, kit::kAmber);
   shop.setText = RefOf<Text>(&wearLabel);
+  look.wearButton = RefOf<Image>(&wear);
+  look.wearLabel = shop.setText;
   shop.setObject = wear.ref();
   wear.SetActive(false);
 
   // The same as the menu's shop button: one sound, the panel closes.
   Ref<Menu_Interfaces> panelsRef = panels.ref(&panels);
-  kit::TextButton(shade, "Close", kClose, {210, -240}, {240, 76}, [panelsRef] {
+  kit::TextButton(shade, "Close", kClose, {210, -240}, {240, 76}, [panelsRef, onWorn] {
     if (panelsRef) panelsRef->shopAction();
+    if (onWorn) onWorn();
   });
 
   shop.kasa = kit::Sound("menu_kasa");
@@ -139,12 +160,20 @@ Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& pan
   kit::Sprite(offer, "Plate", "ui_panel", {0, 0}, {660, 320});
   kit::Sprite(offer, "Coin", "menu_coin", {0, 100}, {70, 70});
   kit::Label(offer, "Text", kOffer, {0, 20}, {580, 80}, 32, kit::kInk);
+  // Said under the buttons when "Watch" finds no ad loaded: the tap is heard.
+  Object& noAd = kit::Label(offer, "NoAd", kNoAd, {0, -170}, {620, 44}, 26, kit::kDanger);
+  noAd.SetActive(false);
+  Obj noAdRef = noAd.ref();
   Ref<Ads_controller> adsRef = ads.ref(&ads);
-  kit::TextButton(offer, "Watch", kWatch, {-140, -90}, {250, 84}, [adsRef] {
-    if (adsRef) adsRef->UserChoseToWatchAd();
+  kit::TextButton(offer, "Watch", kWatch, {-140, -90}, {250, 84}, [adsRef, noAdRef] {
+    if (!adsRef) return;
+    const bool ready = adsRef->IsShopAdLoaded();
+    adsRef->UserChoseToWatchAd();
+    if (noAdRef) noAdRef->SetActive(!ready);
   });
-  kit::TextButton(offer, "NoThanks", kNoThanks, {140, -90}, {250, 84}, [self] {
+  kit::TextButton(offer, "NoThanks", kNoThanks, {140, -90}, {250, 84}, [self, noAdRef] {
     if (self) self->Rewarded_close();
+    if (noAdRef) noAdRef->SetActive(false);
   });
   offer.SetActive(false);
   shop.reward = offer.ref();

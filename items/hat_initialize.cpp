@@ -4,7 +4,9 @@
 
 namespace fr {
 
-void Hat_initialize::Start() {
+void Hat_initialize::Start() { Refresh(); }
+
+void Hat_initialize::Refresh() {
   const int hat = engine().prefs().GetInt(keys::WornHat(characterID));
   auto* picture = gameObject().Get<Image>();
   // A number the content has no picture for leaves the figure as it is.

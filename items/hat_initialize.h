@@ -1,5 +1,6 @@
-// The hat a figure wears, as chosen in the shop: read once when the figure
-// is created. Hat_initialize dresses a figure of a scene, Hat_Initialize_MG
+// The hat a figure wears, as chosen in the shop: read when the figure is
+// created (and again by `Refresh`, where a figure stays on screen while the
+// shop changes its hat, as the menu's does). Hat_initialize dresses a figure of a scene, Hat_Initialize_MG
 // one of a minigame (a picture on the canvas); both show it the same way.
 #pragma once
 
@@ -18,6 +19,8 @@ class Hat_initialize : public Behaviour {
   std::vector<ArtRef> hatSprite;
 
   void Start() override;
+  // Shows the hat stored for the character now.
+  void Refresh();
 };
 
 class Hat_Initialize_MG : public Hat_initialize {};

@@ -107,6 +107,8 @@ void Ads_controller::HandleUserEarnedReward() {
 
 bool Ads_controller::IsAdsLoaded() const { return rewardedAdLoad && rewardedAdLoad->IsLoaded(); }
 
+bool Ads_controller::IsShopAdLoaded() const { return rewardedAd && rewardedAd->IsLoaded(); }
+
 void Ads_controller::PlayOneShot(const ClipRef& clip) {
   if (audioSource && clip) audioSource->PlayOneShot(clip, 0.7f);
 }

@@ -42,6 +42,9 @@ class Ads_controller : public Behaviour {
   void HandleUserEarnedReward();
   // Whether the revival ad has finished loading.
   bool IsAdsLoaded() const;
+  // Whether the shop's reward ad has finished loading (a watch button can
+  // say there is none yet).
+  bool IsShopAdLoaded() const;
 
   const AdPtr& interstitialAd() const { return interstitial; }
   const AdPtr& shopRewardAd() const { return rewardedAd; }

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "content/menu.h"
 #include "content/minigame_room.h"
+#include "items/hat_initialize.h"
 #include "platform/joystick.h"
 #include "run/keys.h"
 #include "run/scene_catalogue.h"
@@ -24,37 +28,65 @@ Object& Show(Game& g, const std::string& name) {
   return *g.scene();
 }
 
-TEST(Figures, TheHatsChosenInTheShopAreWornInTheScenes) {
-  struct Case {
-    const char* scene;
-    const char* hat;  // the hat's object, from the scene's root
-    const char* art;
-  };
-  const Case cases[] = {
-      {"Qor096", "Subject/Hat", "menu_hat_black"},
-      {"Qor096", "qor096/Hat", "menu_hat_bag"},
-      {"Corridor", "Subject/Hat", "menu_hat_black"},
-      {"GasCorridor", "Player/Figure/Hat", "menu_hat_black"},
-      {"Qor173Chase", "qor173/Look/Hat", "chase_hat_cap"},
-      {"LaserGrid", "Subject/Hat", "menu_hat_black"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.scene) + " " + c.hat);
+// Every figure that wears a hat, below `o`, shown or not.
+void Hats(Object& o, std::vector<Object*>& out) {
+  if (o.Get<Hat_initialize>()) out.push_back(&o);
+  for (auto& c : o.children()) Hats(*c, out);
+}
+
+// What each hat is, by figure and hat number, in the words of the shop:
+// its picture's name says the same.
+struct Worn {
+  const char* character;
+  int hat;
+  const char* word;
+};
+const Worn kWorn[] = {{"classD", 0, "none"},     {"classD", 1, "christmas"}, {"classD", 2, "black"},
+                      {"qor173", 1, "cylinder"}, {"qor173", 2, "straw"},     {"qor096", 1, "bag"}};
+
+bool Shows(const Object& hat, const std::string& word) {
+  const ArtRef& art = hat.Get<Image>()->art;
+  return art && art->name.find(word) != std::string::npos;
+}
+
+TEST(Figures, EveryFigureInEverySceneWearsTheHatTheShopSold) {
+  int worn = 0;
+  for (const Worn& w : kWorn) {
+    SCOPED_TRACE(std::string(w.character) + " hat " + std::to_string(w.hat));
+    Game probe(4);
+    for (const SceneEntry& entry : LevelScenes(*probe.engine)) {
+      Game g(4);
+      g.engine->prefs().SetInt(keys::WornHat(w.character), w.hat);
+      Object& scene = Show(g, entry.name);
+      std::vector<Object*> hats;
+      Hats(scene, hats);
+      for (Object* hat : hats) {
+        if (!hat->activeInHierarchy() || hat->Get<Hat_initialize>()->characterID != w.character) continue;
+        ++worn;
+        EXPECT_TRUE(Shows(*hat, w.word)) << entry.name << ": " << hat->parent()->name << " wears "
+                                         << (hat->Get<Image>()->art ? hat->Get<Image>()->art->name : "nothing");
+      }
+    }
+    // The menu's figure, and the shop's.
     Game g(4);
-    Prefs& p = g.engine->prefs();
-    p.SetInt(keys::WornHat("classD"), 2);
-    p.SetInt(keys::WornHat("qor096"), 1);
-    p.SetInt(keys::WornHat("qor173"), 1);
-    Object& scene = Show(g, c.scene);
-    Object* hat = scene.Find(c.hat);
-    ASSERT_TRUE(hat);
-    ASSERT_TRUE(hat->Get<Image>()->art);
-    EXPECT_EQ(hat->Get<Image>()->art->name, c.art);
+    g.engine->prefs().SetInt(keys::WornHat(w.character), w.hat);
+    g.engine->prefs().SetInt(keys::kGdpr, 1);
+    g.engine->LoadLevelNow("Menu");
+    g.Frames(2);
+    if (std::string(w.character) == "classD") {
+      Object* menuHat = g.engine->Find("MenuCanvas")->Find("Subject/Hat");
+      ASSERT_TRUE(menuHat) << "the menu's figure wears no hat";
+      EXPECT_TRUE(Shows(*menuHat, w.word));
+    }
+    Object& canvas = *g.engine->Find("MenuCanvas");
+    canvas.Find("MenuButtons/" + std::string(menu::kShopButton))->Get<Button>()->onClick[0]();
+    g.Frames(2);
+    const int c = std::string(w.character) == "classD" ? 0 : std::string(w.character) == "qor173" ? 1 : 2;
+    Object* shopHat = canvas.Find(std::string(menu::kShop) + "/Figure" + std::to_string(c) + "/Hat");
+    ASSERT_TRUE(shopHat);
+    EXPECT_TRUE(Shows(*shopHat, w.word));
   }
-  // Without a hat bought, the figure is bare.
-  Game g(4);
-  Object& scene = Show(g, "Qor096");
-  EXPECT_EQ(scene.Find("Subject/Hat")->Get<Image>()->art->name, "menu_hat_none");
+  EXPECT_GT(worn, 40);
 }
 
 TEST(Figures, TheMinigameFigureBumpsIntoAWallAudibly) {

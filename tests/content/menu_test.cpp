@@ -166,6 +166,50 @@ TEST(MenuLevel, TheShopButtonTwiceLeavesThePanelAsItWasAndTheBackKeyIsTheExitPro
   EXPECT_TRUE(p.engine->quitRequested());
 }
 
+TEST(MenuLevel, TheShopShowsWhatIsWornWhereItsArrowsEndAndWhenNoAdIsReady) {
+  Player p(7);
+  p.prefs().SetInt(keys::kGdpr, 1);
+  p.prefs().SetInt("classD1", 1);  // the Christmas cap is owned, not worn
+  p.engine->LoadLevelNow("Menu");
+  p.Frames(2);
+  p.Tap(p.Find(menu::kShopButton));
+  const std::string shop = std::string(menu::kShop) + "/";
+  auto tint = [&](const char* arrow) { return p.Find(shop + arrow)->Get<Image>()->color; };
+  auto wear = [&] { return p.Find(shop + "Wear/Label")->Get<Text>()->text; };
+  auto hat = [&](const std::string& path) { return p.Find(path)->Get<Image>()->art->name; };
+  const Color spent = tint("CharacterLeft");
+  // At the first figure and its first hat: the two left arrows are spent.
+  EXPECT_EQ(tint("HatLeft"), spent);
+  EXPECT_NE(tint("CharacterRight"), spent);
+  EXPECT_NE(tint("HatRight"), spent);
+  EXPECT_EQ(wear(), "Worn") << "no hat is what the figure wears now";
+  p.Tap(p.Find(shop + "HatRight"));
+  EXPECT_EQ(wear(), "Wear");
+  EXPECT_NE(tint("HatLeft"), spent);
+  p.Tap(p.Find(shop + "Wear"));
+  EXPECT_EQ(wear(), "Worn");
+  p.Tap(p.Find(shop + "HatRight"));
+  EXPECT_EQ(tint("HatRight"), spent) << "the last of Class D's hats";
+
+  // No ad has loaded yet: "Watch" says so, and a later one plays.
+  p.Tap(p.Find(shop + "Buy"));
+  ASSERT_TRUE(p.Find(shop + "RewardOffer")->activeInHierarchy());
+  p.Tap(p.Find(shop + "RewardOffer/Watch"));
+  EXPECT_FALSE(p.engine->ads().Showing());
+  EXPECT_TRUE(p.Find(shop + "RewardOffer/NoAd")->activeInHierarchy());
+  p.Frames(90);
+  p.Tap(p.Find(shop + "RewardOffer/Watch"));
+  EXPECT_FALSE(p.Find(shop + "RewardOffer/NoAd")->activeInHierarchy());
+  p.WatchAd();
+  EXPECT_EQ(p.prefs().GetInt(keys::kCoins), 20);
+  // After the ad the shop still shows the hat that was on show.
+  EXPECT_EQ(hat(shop + "Figure0/Hat"), "menu_hat_black");
+
+  // Back in the menu, the figure wears the cap put on in the shop.
+  p.Tap(p.Find(shop + "Close"));
+  EXPECT_EQ(hat("MenuCanvas/Subject/Hat"), "menu_hat_christmas");
+}
+
 TEST(MenuLevel, AlwaysInTheSettingsMakesTheNextGameBeginWithTheStartScene) {
   Player p(4);
   p.prefs().SetInt(keys::kGdpr, 1);
