@@ -183,7 +183,6 @@ void DeathAnimation(Object& canvas, Object& screen) {
   clip->name = "Dying";
   clip->length = 1.1f;
   clip->tracks = {
-      kit::Fade("", {0.08f, 0.0f, 0.0f, 1}, 0.7f, 0.92f, 0.6f),
       kit::Fade("DeathFlash", kRed, 0.85f, 0, 0.5f),
       kit::Fade("DeathFigure", {1, 0.8f, 0.8f, 1}, 1, 0, 0.5f, 0.3f),
       kit::Move("DeathFigure", {0, -20, 0}, {0, -160, 0}, 0.9f),
@@ -235,7 +234,9 @@ LoadMenu& BuildToMenu(Engine& e, Object& inventoryPanel) {
 }
 
 Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
-  Object& screen = Shade(canvas, death::kScreen, {0.08f, 0.0f, 0.0f, 0.92f});
+  // Opaque from its first frame: the transition's tally and tip under it
+  // never read through the words of the death.
+  Object& screen = Shade(canvas, death::kScreen, {0.08f, 0.0f, 0.0f, 1});
   auto& die = screen.Add<DieEffects>();
   Ref<DieEffects> self = die.ref(&die);
   kit::Sprite(screen, "Skull", "skull", {0, 250}, {130, 130});

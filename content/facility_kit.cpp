@@ -7,8 +7,7 @@ namespace fr::facility {
 GetManager& Room(Object& root, const std::string& background, const Texts& prompt) {
   root.Add<AudioSource>();
   kit::Sprite(root, "Background", background, {0, 0}, {kDesignWidth, kDesignHeight}, -100);
-  kit::PromptBand(root, "PromptBand");
-  Object& label = kit::FixedLabel(root, kPrompt, prompt.empty() ? "" : prompt[0], {0, 300}, {1160, 84}, 34);
+  Object& label = kit::ScenePrompt(root, prompt.empty() ? "" : prompt[0]);
   auto& bridge = root.Add<GetManager>();
   if (!prompt.empty()) {
     bridge.iTextBool = true;

@@ -15,7 +15,8 @@ namespace fr::facility {
 using kit::Texts;
 using AC = AnimController;
 
-// The prompt band's label, for behaviours that set the prompt themselves.
+// The prompt band's label, for behaviours that set the prompt themselves
+// (found from the scene's root at kit::kPromptPath).
 inline constexpr const char* kPrompt = "Prompt";
 // The test subject standing in a room.
 inline constexpr const char* kSubject = "Subject";

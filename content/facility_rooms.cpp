@@ -185,7 +185,7 @@ TemplateRef CandyBowl() {
     kit::Panel(root, "Table", {0.22f, 0.16f, 0.1f, 1}, {150, -170}, {420, 30}, 5);
     Object& bowl = kit::Sprite(root, "Bowl", "facility_candy_bowl", {150, -90}, {260, 150}, 6);
     auto& c = root.Add<CandiesScripts>();
-    c.SceneText = RefOf<Text>(root.Find(kPrompt));
+    c.SceneText = RefOf<Text>(root.Find(kit::kPromptPath));
     c.ItemSound = kit::Sound("candy");
     c.BloodSound = kit::Sound("cut");
     c.GetManager = bridge.ref(&bridge);

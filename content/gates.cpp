@@ -126,25 +126,32 @@ rooms::InteractRoom Lock(std::string name, Vec2 at, const Texts& prompt, std::ve
 TemplateRef WarheadRoom() {
   return MakeTemplate("WarheadRoom", [](Object& root) {
     rooms::SceneFrame(root, "bg_lab", kWarheadPrompt);
-    kit::Sprite(root, "Panel", "gate_warhead", {290, 120}, {400, 277}, 20);
-    kit::FixedLabel(root, "Title", "ALPHA WARHEAD", {290, 217}, {340, 40}, 28, kit::kDanger);
+    kit::Sprite(root, "Panel", "gate_warhead", {310, 130}, {360, 250}, 20);
+    kit::FixedLabel(root, "Title", "ALPHA WARHEAD", {310, 217}, {300, 36}, 26, kit::kDanger);
     auto& room = root.Add<Alpha_controller>();
     room.Interacted =
         rooms::SceneProp(root, Lock("WarheadLock", {-110, 60}, kWarheadPrompt, kWarheadCards)).ref();
     room.turnSound = kit::Sound("warhead_lever");
     Ref<Alpha_controller> self = room.ref(&room);
-    Object& arm = Lever(root, kArmLever, {190, -140}, [self] {
+    Object& arm = Lever(root, kArmLever, {185, -175}, [self] {
       if (self) self->Turn1();
     });
-    Object& launch = Lever(root, kLaunchLever, {400, -140}, [self] {
+    Object& launch = Lever(root, kLaunchLever, {445, -175}, [self] {
       if (self) self->Turn2();
     });
     room.turn1_anim = RefOf<Animator>(&arm);
     room.turn2_anim = RefOf<Animator>(&launch);
-    room.turn1Text =
-        RefOf<Text>(&kit::FixedLabel(root, "ArmText", "", {190, -22}, {200, 52}, 24, kit::kAmber));
-    room.turn2Text =
-        RefOf<Text>(&kit::FixedLabel(root, "LaunchText", "", {400, -22}, {200, 52}, 24, kit::kDanger));
+    // Each lever's word on a plate of its own, between the panel and the
+    // lever, room for three lines: the longest (Russian, locked) stays
+    // readable instead of shrinking to a speck.
+    auto label = [&root](const char* plate, const char* name, float x, Color color) {
+      Object& p = kit::Panel(root, plate, {0.05f, 0.06f, 0.07f, 0.92f}, {x, -40}, {250, 86}, 28);
+      Text& t = *kit::FixedLabel(p, name, "", {0, 0}, {238, 78}, 24, color).Get<Text>();
+      t.minSize = 17;
+      return RefOf<Text>(&t.gameObject());
+    };
+    room.turn1Text = label("ArmPlate", "ArmText", 185, kit::kAmber);
+    room.turn2Text = label("LaunchPlate", "LaunchText", 445, kit::kDanger);
   });
 }
 

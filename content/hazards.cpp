@@ -129,7 +129,7 @@ TemplateRef Qor096() {
     left.countsDown = true;
     left.decided = &c.opened;
     c.GetManager = bridge.ref(&bridge);
-    c.iText = RefOf<Text>(root.Find(kPrompt));
+    c.iText = RefOf<Text>(root.Find(kit::kPromptPath));
     Ref<controll096> self = c.ref(&c);
     TapArea(root, [self] {
       if (self) self->open();
@@ -185,7 +185,7 @@ TemplateRef Qor409() {
     c.progressSlider = slider.ref(&slider);
     c.progressBarObject = meter.ref();
     c.RndObject = {v0.ref(), v1.ref(), v2.ref()};
-    c.iTxet = RefOf<Text>(root.Find(kPrompt));
+    c.iTxet = RefOf<Text>(root.Find(kit::kPromptPath));
     Ref<controll409> self = c.ref(&c);
     // Over the meter too: the meter only shows, it takes no touch.
     TapArea(root, [self] {

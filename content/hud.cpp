@@ -42,9 +42,13 @@ void Quiet(Object& o) {
 void BuildConditionHud(Object& canvas, PlayerStats& stats, GameManager& director) {
   Engine& e = canvas.engine();
   // The three tints: the screen's edges take the colour of an affliction as
-  // it grows toward its end. They never catch the pointer.
+  // it grows toward its end. They never catch the pointer, and they lie on
+  // a canvas of their own just over the room: under the scene's prompt, the
+  // HUD and every panel, which stay readable whatever the colour.
+  Object& tints = e.Create("TintCanvas");
+  tints.Add<Canvas>().order = kit::kTintOrder;
   auto tint = [&](const char* name) {
-    Object& o = kit::Sprite(canvas, name, "hud_vignette", {0, 0}, {kDesignWidth, kDesignHeight});
+    Object& o = kit::Sprite(tints, name, "hud_vignette", {0, 0}, {kDesignWidth, kDesignHeight});
     Image& im = *o.Get<Image>();
     im.color.a = 0;
     im.raycastTarget = false;

@@ -21,8 +21,7 @@ GetManager& Frame(Object& root, const char* background, const Texts& prompt) {
   root.Add<AudioSource>();
   kit::Sprite(root, "Background", background, {0, 0}, {kDesignWidth, kDesignHeight}, -100);
   Subject(root, {-380, -150}, {120, 240});
-  kit::PromptBand(root, "PromptBand");
-  Object& label = kit::FixedLabel(root, "Prompt", prompt[0], {0, 300}, {1160, 84}, 34, kit::kInk);
+  Object& label = kit::ScenePrompt(root, prompt[0]);
   auto& bridge = root.Add<GetManager>();
   bridge.iTextBool = true;
   bridge.iText = RefOf<Text>(&label);

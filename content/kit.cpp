@@ -135,6 +135,13 @@ Object& PromptBand(Object& parent, const std::string& name, int order) {
   return band;
 }
 
+Object& ScenePrompt(Object& scene, const std::string& text) {
+  Object& layer = scene.engine().Create(kPromptLayer, &scene);
+  layer.Add<Canvas>().order = kPromptOrder;
+  PromptBand(layer, "PromptBand");
+  return FixedLabel(layer, "Prompt", text, kPromptAt, {1160, 84}, 34, kInk);
+}
+
 Object& Sprite(Object& parent, const std::string& name, std::string_view art, Vec2 at, Vec2 size, int order) {
   Object& o = Panel(parent, name, Color{}, at, size, order);
   o.Get<Image>()->art = Picture(art);

@@ -43,6 +43,15 @@ Object& FixedLabel(Object& parent, const std::string& name, const std::string& t
 // Returns the plate; the prompt's label is centred at kPromptAt, 84 high.
 inline constexpr Vec2 kPromptAt{0, 300};
 Object& PromptBand(Object& parent, const std::string& name, int order = 45);
+// A scene's prompt over its band, on a layer of the screen's own above the
+// condition tints (which lie over the room, under everything the player
+// reads): the label "Prompt" under "PromptLayer", showing `text`.
+inline constexpr const char* kPromptLayer = "PromptLayer";
+inline constexpr const char* kPromptPath = "PromptLayer/Prompt";
+Object& ScenePrompt(Object& scene, const std::string& text);
+// The canvas order of the condition tints, and of the scenes' prompt layer.
+inline constexpr int kTintOrder = 1;
+inline constexpr int kPromptOrder = 2;
 
 // A countdown bar just under the prompt band, reading `counter`, a tick
 // counter of a behaviour on `owner` that reaches `limit` when time is up

@@ -73,8 +73,7 @@ TemplateRef RefiningMachine() {
     kit::Sprite(root, "Background", "bg_lab", {0, 0}, {kDesignWidth, kDesignHeight}, -100);
     item_rooms::Subject(root, {-520, -130}, {100, 200});
     kit::Sprite(root, "Machine", "refine_machine", kMachineAt, {560, 420}, 20);
-    kit::PromptBand(root, "PromptBand");
-    Object& title = kit::FixedLabel(root, "Prompt", "", {0, 300}, {1160, 84}, 34, kit::kInk);
+    Object& title = kit::ScenePrompt(root, "");
     auto& bridge = root.Add<GetManager>();
 
     auto& machine = root.Add<upMachineController>();

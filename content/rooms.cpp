@@ -34,8 +34,7 @@ GetManager& Frame(Object& root, const std::string& background, const Texts& prom
   facility::Hat(subject, "classD", {120, 240});
   subject.tag = "Player";
   subject.Add<BoxCollider2D>(Vec2{80, 220}, true);
-  kit::PromptBand(root, "PromptBand");
-  Object& label = kit::FixedLabel(root, "Prompt", prompt[0], {0, 300}, {1160, 84}, 34, kit::kInk);
+  Object& label = kit::ScenePrompt(root, prompt[0]);
   auto& bridge = root.Add<GetManager>();
   bridge.iTextBool = true;
   bridge.iText = RefOf<Text>(&label);
