@@ -16,6 +16,10 @@ void BuildConditionHud(Object& canvas, PlayerStats& stats, GameManager& director
 // Names of the inventory's parts that tests and scenes look for.
 namespace hud {
 inline constexpr const char* kBag = "InventoryButton";
+inline constexpr const char* kPause = "PauseButton";
+// Top right, in the prompt band's corner beyond the prompt's box, well
+// above the gift frame.
+inline constexpr Vec2 kPauseAt{608, 316};
 inline constexpr const char* kGift = "GiftPanel";
 inline constexpr const char* kUse = "UseButton";
 inline Vec2 SlotAt(int i) { return i < 6 ? Vec2{-560.0f + 120.0f * float(i), -290} : Vec2{420, 160}; }

@@ -112,11 +112,6 @@ void BuildSampleScene(Engine& e) {
   BuildInventoryHud(ui, inventoryPanel, inventory, stats, gm);
   // The first-run hints on the gift frame, the slots, the bag and the bin.
   BuildFirstHints(e, inventory, gm);
-  // Out of the way while a scene tells its story alone (the hints keep out
-  // of such a scene by themselves).
-  auto& aside = ui.Add<HudAsideKeeper>();
-  aside.director = gm.ref(&gm);
-  aside.parts = {ui.Find(hud::kBag)->ref()};
 
   Object& top = e.Create("TransitionCanvas");
   top.Add<Canvas>().order = 20;
@@ -128,6 +123,18 @@ void BuildSampleScene(Engine& e) {
   Object& death = BuildDeathScreen(deathCanvas, gm, toMenu);
   auto& die = *death.Get<DieEffects>();
   BuildPausePanel(deathCanvas, gm, toMenu);
+  // A phone has no back key on screen: a small pause button in the top
+  // right corner, above the gift frame, opens the same panel the back key
+  // does (and, like it, not over the death screen).
+  Object& pause = kit::Sprite(ui, hud::kPause, "hud_pause", hud::kPauseAt, {56, 56}, 0);
+  pause.Add<Button>().onClick.push_back([back = deathCanvas.Get<KeyHandler>()->onBack] {
+    if (back) back();
+  });
+  // Out of the way while a scene tells its story alone (the hints keep out
+  // of such a scene by themselves).
+  auto& aside = ui.Add<HudAsideKeeper>();
+  aside.director = gm.ref(&gm);
+  aside.parts = {ui.Find(hud::kBag)->ref(), pause.ref()};
   ads.manager = gm.ref(&gm);
   ads.beepGood = kit::Sound("menu_good");
   ads.kasa = kit::Sound("menu_kasa");

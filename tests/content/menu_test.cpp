@@ -2,10 +2,13 @@
 // player goes through them, and the menu's screens drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "content/death_screen.h"
+#include "content/hud.h"
+#include "items/inventory_controller.h"
 #include "content/levels.h"
 #include "content/menu.h"
 #include "content/rooms.h"
@@ -247,6 +250,39 @@ TEST(GameLevel, EscPausesTheFixedTicksAndThePanelGoesOnOrLeaves) {
   p.Tap(p.Find("PausePanel/ToMenu"));
   p.Frames(60);
   EXPECT_EQ(p.engine->levelName(), "Menu");
+}
+
+TEST(GameLevel, ThePauseButtonOnScreenOpensTheSamePanelAsTheBackKey) {
+  Player p(5);
+  p.prefs().SetInt(keys::kIsGameStarted, 1);
+  p.engine->LoadLevelNow("SampleScene");
+  p.Frames(400);  // a scene on show
+  Object* button = p.Find(hud::kPause);
+  ASSERT_TRUE(button);
+  // Small, in a top corner, clear of the gift frame and of the prompt's words.
+  const Vec2 at = button->position().xy(), size = button->Get<Image>()->size;
+  EXPECT_LE(size.x, 72.f);
+  EXPECT_GT(at.y - size.y / 2, 250.f) << "in the top band";
+  EXPECT_GE(std::abs(at.x) - size.x / 2, 580.f) << "beyond the prompt's box";
+  p.gm().inventory->GiveItem(1);
+  p.Frames(2);
+  const Object& gift = *p.Find(hud::kGift);
+  const Vec2 giftAt = gift.position().xy(), giftSize = gift.Get<Image>()->size;
+  EXPECT_GT(at.y - size.y / 2, giftAt.y + giftSize.y / 2) << "above the gift frame";
+
+  p.Tap(button);
+  p.Frames(30);
+  EXPECT_TRUE(p.Find(death::kPause)->activeSelf());
+  EXPECT_TRUE(p.engine->paused());
+  p.Tap(p.Find("PausePanel/Resume"));
+  EXPECT_FALSE(p.engine->paused());
+  EXPECT_FALSE(p.Find(death::kPause)->activeSelf());
+  // Over the death screen it opens nothing: that screen has its own buttons.
+  p.gm().EndGame();
+  p.Frames(2);
+  p.Find(hud::kPause)->Get<Button>()->onClick[0]();
+  p.Frames(2);
+  EXPECT_FALSE(p.Find(death::kPause)->activeSelf());
 }
 
 TEST(GameLevel, TheDeathScreenSaysWhatKilledThePlayer) {
