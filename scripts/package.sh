@@ -27,7 +27,8 @@ cmake --preset release -B "$build" -DFR_PACKAGE=ON -DFR_BUILD_BENCH=OFF \
   -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CFLAGS)" \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$build" -j "${JOBS:-6}" --target facility-run fr_dist
+# CMAKE_BUILD_PARALLEL_LEVEL limits the jobs, as for scripts/test.sh.
+cmake --build "$build" --target facility-run fr_dist
 rm -f "$out"/facility-run_*.deb
 (cd "$build" && cpack -G DEB -B "$PWD/../") >/dev/null
 deb=$(ls "$out"/facility-run_*.deb)
