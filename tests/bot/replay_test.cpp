@@ -4,6 +4,8 @@
 // the same lines.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,49 @@ TEST(BotReplay, ARecordedBotRunPlaysBackToTheSameScenesOutcomeStoreAndLog) {
   EXPECT_EQ(watch.scenes(), run.scenes);
   EXPECT_EQ(watch.outcome(), run.outcome);
   EXPECT_EQ(engine.prefs().GetInt(keys::kCoins), run.coins);
+}
+
+// A whole bot run (seed 9: chases, drags, the story to gate B) recorded by
+// an earlier build of the engine. However the engine is made faster, the
+// game must play it exactly as it did then.
+TEST(BotReplay, ARunRecordedByAnEarlierBuildStillPlaysToTheSameEnd) {
+  std::ifstream in(std::string(FR_TEST_RUNS) + "/seed-9.txt");
+  ASSERT_TRUE(in) << "the recorded run is missing";
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Recorded as version 0.1; the file's version line is taken as it is, so
+  // that a new version number does not throw away the recording.
+  const auto at = text.find("\ngame ");
+  ASSERT_NE(at, std::string::npos);
+  const std::string game = text.substr(at + 6, text.find('\n', at + 1) - at - 6);
+  ReplayRecord back;
+  std::string error;
+  ASSERT_TRUE(ParseReplay(text, game, back, error)) << error;
+  ReplayPlayer replay(back);
+  Services services = MakeHeadlessServices(back.seed, back.language);
+  services.physics = MakeBox2DPhysics();
+  replay.Wrap(services);
+  Engine engine(std::move(services));
+  RegisterLevels(engine);
+  ASSERT_TRUE(engine.LoadLevelNow(back.level));
+  replay.Attach(engine);
+  RunWatch watch;
+  while (!replay.done(engine)) {
+    engine.StepFrame();
+    watch.Look(engine);
+  }
+  EXPECT_EQ(replay.Compare(), "") << "the store or the log ended differently";
+  const std::vector<std::string> scenes = {
+      "StartScene", "ItemRoom", "CameraRoom", "WireBox", "CardReader", "Qor012", "CandyBowl", "Qor106Drag",
+      "LaserGrid", "Door079", "Terminal079", "Screamer", "Qor096", "CardReader", "MedicalRoom", "VentGrate",
+      "SideDoor", "Terminal079", "EyesScene", "BreakScene", "DrinkMachine", "Qor409", "GasCorridor",
+      "CandyBowl", "CardReader", "LevelThreeEntrance", "Qor173Chase", "Hole", "CameraRoom", "Corridor",
+      "Qor012", "LaserGrid", "CandyBowl", "MedicalRoom", "Qor096", "LevelThreeEntrance", "RemoteDoorControl",
+      "Hole", "Screamer", "BreakScene", "GasCorridor", "LaserGrid", "SideDoor", "Terminal079",
+      "RefiningMachine", "PowerRoom", "Hole", "MedicalRoom", "Corridor", "CodeDoor", "CardReader", "VentGrate",
+      "SecureMinigame", "Qor012", "GateBEntrance", "GateBSequence"};
+  EXPECT_EQ(watch.scenes(), scenes);
+  EXPECT_EQ(watch.outcome(), "ending: gate B armed");
+  EXPECT_EQ(engine.frameCount(), 37517u);
 }
 
 TEST(BotReplay, ASeriesIsRecordedOneFilePerRunNamedByItsNumber) {
