@@ -2,7 +2,8 @@
 // game level headless, one headless frame at 1280x720, and the time of each
 // save write. Prints one line of figures per run.
 //
-//   game_bench ticks start|ordinary   ticks per second with that scene on show
+//   game_bench ticks start|ordinary [FRAMES]
+//                                     ticks per second with that scene on show
 //   game_bench frame                  milliseconds per headless frame (median)
 //   game_bench saves DIR              save write times over 10,000 writes
 #include <algorithm>
@@ -47,7 +48,15 @@ std::unique_ptr<fr::Engine> GameLevel(bool ordinary, int frameRate = 60) {
   return e;
 }
 
-int Ticks(bool ordinary) {
+// Kept out of line so that a profiler can count this loop alone
+// (valgrind --tool=callgrind --toggle-collect=*StepFrames*).
+[[gnu::noinline]] void StepFrames(fr::Engine& e, int frames) {
+  for (int i = 0; i < frames; ++i) e.StepFrame();
+}
+
+// With `frames` > 0 exactly that many frames are stepped (for a profiler's
+// instruction count); otherwise as many as fit in two seconds.
+int Ticks(bool ordinary, int frames) {
   // 50 frames a second: one fixed tick in every frame, as the game's
   // busiest pattern.
   auto e = GameLevel(ordinary, 50);
@@ -62,8 +71,12 @@ int Ticks(bool ordinary) {
   const std::uint64_t before = e->fixedTickCount();
   const auto start = Clock::now();
   double spent = 0;
-  while (spent < 2.0) {
-    for (int i = 0; i < 1000; ++i) e->StepFrame();
+  if (frames > 0) {
+    StepFrames(*e, frames);
+    spent = Seconds(Clock::now() - start);
+  }
+  while (frames <= 0 && spent < 2.0) {
+    StepFrames(*e, 1000);
     spent = Seconds(Clock::now() - start);
   }
   const double ticks = double(e->fixedTickCount() - before);
@@ -116,7 +129,8 @@ int Saves(const std::string& dir) {
 
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
-  if (what == "ticks" && argc > 2) return Ticks(std::string(argv[2]) == "ordinary");
+  if (what == "ticks" && argc > 2)
+    return Ticks(std::string(argv[2]) == "ordinary", argc > 3 ? std::atoi(argv[3]) : 0);
   if (what == "frame") return Frame();
   if (what == "saves" && argc > 2) return Saves(argv[2]);
   std::fprintf(stderr, "usage: game_bench ticks start|ordinary | frame | saves DIR\n");
