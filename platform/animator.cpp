@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "platform/graphics.h"
 
 namespace fr {
@@ -38,21 +39,59 @@ const float* Sample(const Clip::Track& tr, float t, float out[4]) {
 
 void Animator::Init() {
   ready_ = true;
+  // A parameter set before the first advance keeps its value.
   for (auto& p : controller->params)
-    if (!values_.count(p.name)) values_[p.name] = p.initial;
+    if (!Find(p.name)) values_.emplace_back(p.name, p.initial);
   if (!controller->states.empty()) Enter(0);
 }
 
-void Animator::SetBool(const std::string& name, bool v) { values_[name] = v ? 1 : 0; }
-void Animator::SetInteger(const std::string& name, int v) { values_[name] = v; }
-void Animator::SetTrigger(const std::string& name) { values_[name] = 1; }
-void Animator::ResetTrigger(const std::string& name) { values_[name] = 0; }
+std::size_t Animator::Slot(std::string_view name) {
+  for (std::size_t i = 0; i < values_.size(); ++i)
+    if (values_[i].first == name) return i;
+  values_.emplace_back(std::string(name), 0);
+  return values_.size() - 1;
+}
 
-bool Animator::GetBool(const std::string& name) const { return GetInteger(name) != 0; }
+const int* Animator::Find(std::string_view name) const {
+  for (auto& [n, v] : values_)
+    if (n == name) return &v;
+  return nullptr;
+}
 
-int Animator::GetInteger(const std::string& name) const {
-  auto it = values_.find(name);
-  return it == values_.end() ? 0 : it->second;
+void Animator::Compile() {
+  compiled_ = controller.get();
+  const auto& states = controller->states;
+  leaves_.assign(states.size(), {});
+  targets_.assign(states.size(), {});
+  auto stateNamed = [&](const std::string& name) {
+    for (std::size_t i = 0; i < states.size(); ++i)
+      if (states[i].name == name) return int(i);
+    return -1;
+  };
+  for (std::size_t s = 0; s < states.size(); ++s) {
+    for (auto& t : controller->transitions) {
+      // Any-state transitions never re-enter the state already playing.
+      if (t.from == "*" ? t.to == states[s].name : t.from != states[s].name) continue;
+      if (t.exitTime < 0 && t.conditions.empty()) continue;  // could never fire
+      const int to = stateNamed(t.to);
+      if (to < 0) continue;
+      Leave l{to, t.exitTime, {}};
+      for (auto& c : t.conditions) l.conditions.push_back({Slot(c.param), c.op, c.value});
+      leaves_[s].push_back(std::move(l));
+    }
+  }
+}
+
+void Animator::SetBool(std::string_view name, bool v) { values_[Slot(name)].second = v ? 1 : 0; }
+void Animator::SetInteger(std::string_view name, int v) { values_[Slot(name)].second = v; }
+void Animator::SetTrigger(std::string_view name) { values_[Slot(name)].second = 1; }
+void Animator::ResetTrigger(std::string_view name) { values_[Slot(name)].second = 0; }
+
+bool Animator::GetBool(std::string_view name) const { return GetInteger(name) != 0; }
+
+int Animator::GetInteger(std::string_view name) const {
+  const int* v = Find(name);
+  return v ? *v : 0;
 }
 
 const std::string& Animator::state() const {
@@ -67,8 +106,8 @@ void Animator::Enter(int s) {
   entered_ = true;
 }
 
-bool Animator::Holds(const AnimController::Condition& c) const {
-  const int v = GetInteger(c.param);
+bool Animator::Holds(const Cond& c) const {
+  const int v = values_[c.slot].second;
   using Op = AnimController::Condition::Op;
   switch (c.op) {
     case Op::True:
@@ -85,24 +124,19 @@ bool Animator::Holds(const AnimController::Condition& c) const {
 void Animator::Advance(float dt) {
   if (!controller || controller->states.empty()) return;
   if (!ready_) Init();
+  if (compiled_ != controller.get()) Compile();
 
-  // At most one transition a frame; any-state transitions never re-enter
-  // the state already playing.
+  // At most one transition a frame.
   const auto& cur = controller->states[std::size_t(state_)];
   const float length = cur.clip ? cur.clip->length : 0;
   const float normalized = length > 0 ? time_ / length : 1;
-  for (auto& t : controller->transitions) {
-    if (t.from == "*" ? t.to == cur.name : t.from != cur.name) continue;
+  for (const Leave& t : leaves_[std::size_t(state_)]) {
     if (t.exitTime >= 0 && normalized < t.exitTime) continue;
-    if (t.exitTime < 0 && t.conditions.empty()) continue;
-    if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](auto& c) { return Holds(c); }))
+    if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](const Cond& c) { return Holds(c); }))
       continue;
-    auto to = std::find_if(controller->states.begin(), controller->states.end(),
-                           [&](auto& s) { return s.name == t.to; });
-    if (to == controller->states.end()) continue;
-    for (auto& c : t.conditions)
-      if (c.op == AnimController::Condition::Op::Trigger) values_[c.param] = 0;
-    Enter(int(to - controller->states.begin()));
+    for (const Cond& c : t.conditions)
+      if (c.op == AnimController::Condition::Op::Trigger) values_[c.slot].second = 0;
+    Enter(t.to);
     break;
   }
 
@@ -137,13 +171,29 @@ void Animator::Advance(float dt) {
 void Animator::Apply() {
   const auto& st = controller->states[std::size_t(state_)];
   if (!st.clip) return;
+  const auto& tracks = st.clip->tracks;
+  Targets& tg = targets_[std::size_t(state_)];
+  auto look = [&] {
+    tg.shape = engine().treeShape();
+    tg.objects.clear();
+    tg.graphics.clear();
+    for (auto& tr : tracks) {
+      Object* target = tr.target.empty() ? &gameObject() : gameObject().Find(tr.target);
+      tg.objects.push_back(target);
+      tg.graphics.push_back(target ? target->Get<Graphic>() : nullptr);
+    }
+  };
+  if (tg.shape != engine().treeShape()) look();
   float v[4];
-  for (auto& tr : st.clip->tracks) {
-    Object* target = tr.target.empty() ? &gameObject() : gameObject().Find(tr.target);
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const Clip::Track& tr = tracks[i];
+    Object* target = tg.objects[i];
     if (!target || !Sample(tr, time_, v)) continue;
     switch (tr.property) {
       case Clip::Property::Shown:
         target->SetActive(v[0] != 0);
+        // What a show created may have changed the tree under the rest.
+        if (tg.shape != engine().treeShape()) look();
         break;
       case Clip::Property::Position:
         target->localPosition = {v[0], v[1], v[2]};
@@ -152,7 +202,7 @@ void Animator::Apply() {
         target->localScale = {v[0], v[1], v[2]};
         break;
       case Clip::Property::Tint:
-        if (auto* g = target->Get<Graphic>()) g->color = {v[0], v[1], v[2], v[3]};
+        if (Graphic* g = tg.graphics[i]) g->color = {v[0], v[1], v[2], v[3]};
         break;
     }
   }

@@ -4,14 +4,17 @@
 // animator's object. Content defines the machines.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/object.h"
 
 namespace fr {
+
+class Graphic;
 
 struct Clip {
   std::string name;
@@ -72,12 +75,12 @@ class Animator : public Component {
  public:
   ControllerPtr controller;
 
-  void SetBool(const std::string& name, bool v);
-  void SetInteger(const std::string& name, int v);
-  void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name);
-  bool GetBool(const std::string& name) const;
-  int GetInteger(const std::string& name) const;
+  void SetBool(std::string_view name, bool v);
+  void SetInteger(std::string_view name, int v);
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  bool GetBool(std::string_view name) const;
+  int GetInteger(std::string_view name) const;
   const std::string& state() const;
   float stateTime() const { return time_; }
 
@@ -86,16 +89,45 @@ class Animator : public Component {
   void Advance(float dt);
 
  private:
+  // The controller with its names resolved to indices once: per state the
+  // transitions that can leave it, in their order, and per condition the
+  // slot of its parameter.
+  struct Cond {
+    std::size_t slot;
+    AnimController::Condition::Op op;
+    int value;
+  };
+  struct Leave {
+    int to;
+    float exitTime;
+    std::vector<Cond> conditions;
+  };
+  // The objects a state's tracks drive, found once while the tree keeps
+  // its shape (nothing created, removed, moved or given a component).
+  struct Targets {
+    std::uint64_t shape = ~std::uint64_t(0);
+    std::vector<Object*> objects;
+    std::vector<Graphic*> graphics;
+  };
+
   void Init();
+  void Compile();
   void Enter(int state);
   void Apply();
-  bool Holds(const AnimController::Condition& c) const;
+  bool Holds(const Cond& c) const;
+  // The slot of a parameter, made (reading 0) when it has none yet.
+  std::size_t Slot(std::string_view name);
+  const int* Find(std::string_view name) const;
 
   bool ready_ = false;
   int state_ = -1;
   float time_ = 0;
   bool entered_ = false;  // events at time 0 fire on the first advance
-  std::map<std::string, int, std::less<>> values_;
+  // Parameters by name, in the order first met; slots never move.
+  std::vector<std::pair<std::string, int>> values_;
+  const AnimController* compiled_ = nullptr;
+  std::vector<std::vector<Leave>> leaves_;  // by state
+  std::vector<Targets> targets_;            // by state
 };
 
 }  // namespace fr

@@ -68,6 +68,7 @@ bool Engine::LoadLevelNow(const std::string& name) {
   }
   for (auto& r : roots_) UnregisterTree(*r);
   roots_.clear();
+  ++treeShape_;
   Compact(behaviours_);
   Compact(colliders_);
   Compact(animators_);
@@ -86,10 +87,12 @@ bool Engine::LoadLevelNow(const std::string& name) {
 // ---------------------------------------------------------------- objects
 
 Object& Engine::Create(std::string name, Object* parent) {
+  ++treeShape_;
   auto o = std::make_shared<Object>(*this, std::move(name));
   Object& ref = *o;
   if (parent) {
     o->parent_ = parent;
+    o->active_ = parent->active_;
     parent->children_.push_back(std::move(o));
   } else {
     roots_.push_back(std::move(o));
@@ -129,9 +132,11 @@ Obj Engine::Find(std::string_view name) const {
 }
 
 void Engine::Register(Component& c) {
+  ++treeShape_;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     behaviours_.push_back(b);
     pendingCreate_.push_back(b);
+    settleWanted_ = true;
   } else if (auto* col = dynamic_cast<Collider2D*>(&c)) {
     colliders_.push_back(col);
   } else if (auto* a = dynamic_cast<Animator*>(&c)) {
@@ -142,8 +147,9 @@ void Engine::Register(Component& c) {
 void Engine::Settle() {
   // While a level or a template is being built, shows and moves inside it
   // create nothing yet: the whole build is one batch, settled at its end.
-  if (building_ > 0) return;
+  if (building_ > 0 || !settleWanted_) return;
   for (;;) {
+    settleWanted_ = false;
     std::vector<Behaviour*> batch;
     for (auto& b : pendingCreate_) {
       if (b && b->gameObject().activeInHierarchy()) {
@@ -202,6 +208,7 @@ void Engine::UnregisterTree(Object& o) {
 }
 
 void Engine::RemoveNow(Object& o) {
+  ++treeShape_;
   UnregisterTree(o);
   auto& from = o.parent_ ? o.parent_->children_ : roots_;
   auto it = std::find_if(from.begin(), from.end(), [&](auto& c) { return c.get() == &o; });

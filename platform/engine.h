@@ -105,10 +105,17 @@ class Engine {
   // The first object with this name that is active in the scene.
   Obj Find(std::string_view name) const;
   const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+  // Changes whenever the tree changes shape: an object made, removed or
+  // moved to another parent, a component added, a level loaded. What was
+  // found in the tree stays valid while it holds.
+  std::uint64_t treeShape() const { return treeShape_; }
 
   // Runs pending creation steps of behaviours whose objects are now active
   // in the scene: every Awake of the batch, then every Start.
   void Settle();
+  // Something may have a creation step to run: a behaviour was added, or an
+  // object became active in the scene. Until then Settle has nothing to do.
+  void WantSettle() { settleWanted_ = true; }
 
   // ---- time
   // One display frame of 1/frameRate seconds (exact, no clock).
@@ -235,6 +242,8 @@ class Engine {
   std::vector<Obj> removals_;
   std::vector<Contact> contacts_;
   int building_ = 0;  // levels and templates being built right now
+  bool settleWanted_ = false;
+  std::uint64_t treeShape_ = 0;
   std::vector<Behaviour*>* starts_ = nullptr;  // the Starts of the batch being woken
 
   std::deque<std::string> log_;

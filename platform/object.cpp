@@ -26,17 +26,21 @@ bool Behaviour::Call(std::string_view name) {
 Object::Object(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
 Object::~Object() = default;
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->shown_) return false;
-  return true;
+bool Object::Refresh() {
+  const bool now = shown_ && (!parent_ || parent_->active_);
+  if (now == active_) return false;
+  active_ = now;
+  bool woke = now;
+  for (auto& c : children_) woke |= c->Refresh();
+  return woke;
 }
 
 void Object::SetActive(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;
   // Behaviours in a subtree that just became active are created now.
-  if (shown && activeInHierarchy()) engine_->Settle();
+  if (Refresh()) engine_->WantSettle();
+  if (shown && active_) engine_->Settle();
 }
 
 Affine Object::LocalMatrix() const { return Affine::Compose(localPosition, localEulerAngles, localScale); }
@@ -83,8 +87,10 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   from.erase(it);
   parent_ = parent;
   (parent ? parent->children_ : engine_->roots_).push_back(std::move(self));
+  ++engine_->treeShape_;
   if (keepWorld) SetPosition(world);
-  if (activeInHierarchy()) engine_->Settle();
+  if (Refresh()) engine_->WantSettle();
+  if (active_) engine_->Settle();
 }
 
 Object* Object::Find(std::string_view path) const {

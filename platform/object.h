@@ -110,7 +110,8 @@ class Object : public std::enable_shared_from_this<Object> {
 
   // Shown flag of this object alone, and the effective state in the scene.
   bool activeSelf() const { return shown_; }
-  bool activeInHierarchy() const;
+  // Kept up to date by SetActive and SetParent, so asking costs nothing.
+  bool activeInHierarchy() const { return active_; }
   // Showing an object may run creation steps of behaviours in its subtree.
   void SetActive(bool shown);
 
@@ -169,9 +170,14 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   friend class Engine;
   void Attach(std::unique_ptr<Component> c);
+  // Recomputes the state in the scene of this object from its own flag and
+  // its parent's state, and of the subtree below wherever it changed.
+  // Returns whether anything became active.
+  bool Refresh();
 
   Engine* engine_;
   bool shown_ = true;
+  bool active_ = true;  // shown_ here and up every parent
   bool removing_ = false;
   Object* parent_ = nullptr;
   std::vector<std::shared_ptr<Object>> children_;

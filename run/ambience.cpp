@@ -8,11 +8,18 @@
 
 namespace fr {
 
-ClipRef Ambience::Chosen() const {
+const ClipRef& Ambience::Chosen() const {
   const GameManager* gm = director.get();
-  if (gm && gm->CurrentSceneObject)
-    if (auto it = beds.find(gm->CurrentSceneObject->name); it != beds.end()) return it->second;
-  return otherwise;
+  Object* scene = gm ? gm->CurrentSceneObject.get() : nullptr;
+  // A removed scene reads as none, so a new one made in its place is
+  // looked up afresh.
+  if (chosenOnce_ && scene == chosenFor_.get()) return chosen_;
+  chosenOnce_ = true;
+  chosenFor_ = scene ? scene->ref() : Obj();
+  chosen_ = otherwise;
+  if (scene)
+    if (auto it = beds.find(scene->name); it != beds.end()) chosen_ = it->second;
+  return chosen_;
 }
 
 float Ambience::Volume() const {
@@ -40,11 +47,11 @@ void Ambience::Start() { Apply(); }
 void Ambience::Update() { Apply(); }
 
 void Ambience::Apply() {
-  ClipRef bed = Chosen();
+  const ClipRef& bed = Chosen();
   const float volume = Volume();
   if (bed == playing_ && volume == playingVolume_) return;
   engine().audio().Loop(bed, volume);
-  playing_ = std::move(bed);
+  playing_ = bed;
   playingVolume_ = volume;
 }
 

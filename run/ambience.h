@@ -26,7 +26,7 @@ class Ambience : public Behaviour {
   ClipRef otherwise;
 
   // The bed the scene on show calls for.
-  ClipRef Chosen() const;
+  const ClipRef& Chosen() const;
   // The volume, 0..1: the stored one, read once.
   float Volume() const;
   // Stores the volume and plays at it at once (the pause panel's slider;
@@ -42,6 +42,11 @@ class Ambience : public Behaviour {
   mutable float volume_ = -1;  // -1 until read from the store
   ClipRef playing_;
   float playingVolume_ = -1;
+  // The bed last chosen and the scene it was chosen for: a scene keeps its
+  // bed while it is on show.
+  mutable Obj chosenFor_;
+  mutable ClipRef chosen_;
+  mutable bool chosenOnce_ = false;
 };
 
 }  // namespace fr

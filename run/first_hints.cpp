@@ -70,8 +70,9 @@ bool FirstHints::Matters(Hint h) const {
     case Gift:
       return Shown(inv->AddItemObject);
     case Slots:
+      if (!Shown(inv->inventoryUI)) return false;
       for (int i = 0; i < items::kGiftSlot; ++i)  // the six regular slots
-        if (inv->ItemIn(i) != items::kEmpty && Shown(inv->inventoryUI)) return true;
+        if (inv->ItemIn(i) != items::kEmpty) return true;
       return false;
     case Bag:
       // Put away by the bag (or by a resumed run): the bag brings them back.

@@ -18,16 +18,28 @@ void Show(Text* label, const std::optional<std::string>& text) {
 }  // namespace
 
 void TransitionNotes::Update() {
-  if (!director) return;
-  if (Obj scene = director->CurrentSceneObject; scene && scene != lastScene_) {
+  const GameManager* gm = director.get();
+  if (!gm) return;
+  if (const Obj& scene = gm->CurrentSceneObject; scene && scene != lastScene_) {
     ++roomsSeen;
     lastScene_ = scene;
   }
   // A cover that has lifted again was read: the next one gives another hint.
   const bool covered = cover && cover->activeSelf();
   if (wasCovered_ && !covered && !hints.empty()) hintIndex = (hintIndex + 1) % int(hints.size());
+  const bool comingUp = covered && !wasCovered_;
   wasCovered_ = covered;
+  if (written_ && !comingUp && writtenRooms_ == roomsSeen && writtenCoins_ == gm->getedCoins &&
+      writtenHint_ == hintIndex)
+    return;
+  written_ = true;
+  writtenRooms_ = roomsSeen;
+  writtenCoins_ = gm->getedCoins;
+  writtenHint_ = hintIndex;
+  Write();
+}
 
+void TransitionNotes::Write() {
   const int language = CurrentLanguage(engine().prefs());
   // Before the first room there is nothing to count yet.
   if (roomsSeen == 0) {

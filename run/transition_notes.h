@@ -27,12 +27,17 @@ class TransitionNotes : public Behaviour {
   int hintIndex = 0;  // the hint the next cover shows
 
   // Kept up to date every frame, so the cover says the right thing on the
-  // very frame it comes up.
+  // very frame it comes up; the texts are made again only when a figure or
+  // the hint changes, or as the cover comes up (the language is read then).
   void Update() override;
 
  private:
+  void Write();
+
   Obj lastScene_;
   bool wasCovered_ = false;
+  bool written_ = false;
+  int writtenRooms_ = 0, writtenCoins_ = 0, writtenHint_ = 0;
 };
 
 }  // namespace fr

@@ -525,3 +525,19 @@ class Box2DPhysics final : public PhysicsBackend, private b2ContactListener {
 std::unique_ptr<PhysicsBackend> MakeBox2DPhysics() { return std::make_unique<Box2DPhysics>(); }
 
 }  // namespace fr
+
+// Box2D 2.4 times each stage of every step for its profile
+// (b2World::GetProfile), which the game never reads: a handful of clock
+// reads in every fixed tick, and the library has no setting to turn them
+// off. The shared library calls its timer through the dynamic linker, so
+// these definitions in the program take its place (and a library linked
+// in statically never pulls in its own): a step reads no clock. They live
+// in this file because the program always links it when it uses Box2D.
+b2Timer::b2Timer() { Reset(); }
+void b2Timer::Reset() {
+#if defined(__linux__) || defined(__APPLE__)
+  m_start_sec = 0;
+  m_start_usec = 0;
+#endif
+}
+float b2Timer::GetMilliseconds() const { return 0; }
