@@ -283,6 +283,44 @@ TEST(Objects, FindSkipsHiddenObjectsAndHiddenSubtrees) {
   EXPECT_EQ(e.Find("target").get(), &a);
 }
 
+// The engine keeps each object's state in the scene as it goes; whatever is
+// shown, hidden, made or moved, it must be what walking up the parents says,
+// and a behaviour under an object that comes into the scene is created.
+TEST(Objects, ActiveInTheSceneFollowsEveryShowHideMoveAndNewChild) {
+  Engine e;
+  std::vector<Object*> all;
+  for (int i = 0; i < 4; ++i) all.push_back(&e.Create("root" + std::to_string(i)));
+  auto walked = [](const Object* o) {
+    for (; o; o = o->parent())
+      if (!o->activeSelf()) return false;
+    return true;
+  };
+  std::uint32_t x = 12345;  // a fixed sequence of steps, the same every run
+  auto next = [&x](std::size_t n) {
+    x = x * 1664525u + 1013904223u;
+    return std::size_t(x >> 8) % n;
+  };
+  for (int step = 0; step < 2000; ++step) {
+    Object* o = all[next(all.size())];
+    switch (next(4)) {
+      case 0: o->SetActive(!o->activeSelf()); break;
+      case 1: o->SetParent(next(5) == 0 ? nullptr : all[next(all.size())], next(2) == 0); break;
+      case 2:
+        if (all.size() < 40) {
+          Object& c = e.Create("child", o);
+          if (next(3) == 0) c.Add<Probe>(nullptr);
+          all.push_back(&c);
+        }
+        break;
+      case 3: o->SetActive(true); break;
+    }
+    for (const Object* a : all) ASSERT_EQ(a->activeInHierarchy(), walked(a)) << "step " << step << ": " << a->name;
+    e.StepFrame();
+    for (const Object* a : all)
+      if (auto* p = a->Get<Probe>(); p && walked(a)) ASSERT_TRUE(p->created()) << "step " << step;
+  }
+}
+
 TEST(Objects, WorldAndLocalPositionsFollowTheParent) {
   Engine e;
   Object& parent = e.Create("parent");
