@@ -316,8 +316,11 @@ TEST(Objects, ActiveInTheSceneFollowsEveryShowHideMoveAndNewChild) {
     }
     for (const Object* a : all) ASSERT_EQ(a->activeInHierarchy(), walked(a)) << "step " << step << ": " << a->name;
     e.StepFrame();
-    for (const Object* a : all)
-      if (auto* p = a->Get<Probe>(); p && walked(a)) ASSERT_TRUE(p->created()) << "step " << step;
+    for (const Object* a : all) {
+      if (auto* p = a->Get<Probe>(); p && walked(a)) {
+        ASSERT_TRUE(p->created()) << "step " << step;
+      }
+    }
   }
 }
 
