@@ -91,6 +91,25 @@ FontFile SearchFont(std::string& error) {
   return found;
 }
 
+// Whether every pixel of a rasterised picture is fully opaque.
+bool Opaque(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (f->Amask == 0) return true;
+  if (f->BytesPerPixel != 4) return false;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) {
+        opaque = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return opaque;
+}
+
 // A word that may not be broken across lines: one with no Chinese in it.
 // SDL_ttf breaks a line inside a word only when the word alone is too long,
 // which is fine for Chinese (no spaces) and unreadable for everything else.
@@ -268,7 +287,10 @@ void SdlDraw::DrawRect(const DrawItem& item) {
     const SDL_Rect r = PixelBox(box_, item);
     if (r.w <= 0 || r.h <= 0) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque fill is a plain fill, not a blend of every pixel.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   // A turned rectangle: two triangles about the box's centre. On screen y
@@ -299,6 +321,7 @@ const SdlDraw::Cached& SdlDraw::Picture(const DrawItem& item, int pw, int ph) {
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (s) {
+      c.opaque = Opaque(s);
       c.texture = SDL_CreateTextureFromSurface(renderer_, s);
       c.w = s->w;
       c.h = s->h;
@@ -323,7 +346,11 @@ void SdlDraw::DrawPicture(const DrawItem& item) {
   const Cached& pic = Picture(item, std::min(dst.w, kMaxPicturePixels), std::min(dst.h, kMaxPicturePixels));
   if (!pic.texture) return;
   SDL_SetTextureColorMod(pic.texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
-  SDL_SetTextureAlphaMod(pic.texture, Channel(item.color.a));
+  const Uint8 alpha = Channel(item.color.a);
+  SDL_SetTextureAlphaMod(pic.texture, alpha);
+  // What covers its box entirely needs no blending: a copy is the same
+  // picture for a fraction of the work (a full-screen background above all).
+  SDL_SetTextureBlendMode(pic.texture, pic.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyEx(renderer_, pic.texture, nullptr, &dst, item.angle, nullptr,
                    item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

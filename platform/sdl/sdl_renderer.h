@@ -84,6 +84,7 @@ class SdlDraw {
   struct Cached {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (failed or empty)
     int w = 0, h = 0;
+    bool opaque = false;  // every pixel fully covered: drawn without blending
     std::uint64_t lastUsed = 0;
   };
   struct Font {
