@@ -35,6 +35,8 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::Create(std::string& error, i
   }
   r->draw_ = SdlDraw::Create(r->surface_->renderer, error);
   if (!r->draw_) return nullptr;
+  // The image keeps its pixels: a frame draws again only what changed.
+  r->draw_->SetKeepsPixels(true);
   return r;
 }
 
@@ -44,9 +46,33 @@ HeadlessRenderer::~HeadlessRenderer() {
 }
 
 void HeadlessRenderer::Draw(const DrawList& list) {
-  draw_->Draw(list, width_, height_);
+  Prepare(list);
+  Submit();
+}
+
+void HeadlessRenderer::Prepare(const DrawList& list) { draw_->Prepare(list, width_, height_); }
+
+void HeadlessRenderer::Submit() {
+  draw_->Submit();
   SDL_RenderFlush(surface_->renderer);
   drawn_ = true;
+}
+
+void HeadlessRenderer::SetDrawOnlyChanges(bool only) { draw_->SetKeepsPixels(only); }
+
+void HeadlessRenderer::ReadPixels(PixelImage& out) const {
+  SDL_Surface* s = surface_->surface;
+  out.width = s->w;
+  out.height = s->h;
+  out.rgba.resize(std::size_t(s->w) * std::size_t(s->h) * 4);
+  std::uint8_t* p = out.rgba.data();
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x, p += 4) {
+      // The image is made as RGB888 (see Create).
+      p[0] = Uint8(row[x] >> 16), p[1] = Uint8(row[x] >> 8), p[2] = Uint8(row[x]), p[3] = 255;
+    }
+  }
 }
 
 bool HeadlessRenderer::SavePNG(const std::string& path, std::string& error) {

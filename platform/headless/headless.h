@@ -15,6 +15,8 @@
 
 namespace fr {
 
+struct PixelImage;
+
 // Draws into an image of a chosen size (the design size by default).
 class HeadlessRenderer : public Renderer {
  public:
@@ -25,6 +27,15 @@ class HeadlessRenderer : public Renderer {
 
   void Draw(const DrawList& list) override;
   bool SavePNG(const std::string& path, std::string& error) override;
+  // Draw in two steps: the layout (the game's side of a frame), then the
+  // rasterising.
+  void Prepare(const DrawList& list);
+  void Submit();
+  // On by default: a frame draws again only where it differs from the last.
+  // Off, every frame is drawn whole (to check that both give one picture).
+  void SetDrawOnlyChanges(bool only);
+  // The image as last drawn.
+  void ReadPixels(PixelImage& out) const;
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -17,6 +17,38 @@
 #include "platform/graphics.h"
 
 namespace fr {
+
+// One item in output pixels, with everything that decides its pixels, so
+// two frames' commands can be compared.
+struct SdlDraw::Command {
+  enum class Kind { Fill, Turned, Copy } kind = Kind::Fill;
+  SDL_Rect dst{};         // Fill and Copy
+  SDL_Vertex v[4]{};      // Turned: a rectangle turned about its centre
+  SDL_Texture* texture = nullptr;
+  SDL_Color color{};      // the fill colour, or the texture's colour and alpha mod
+  bool blend = true;
+  double angle = 0;
+  SDL_Point centre{};
+  bool ownCentre = false;  // centre given (a label), else the middle of dst
+  bool flip = false;
+  bool exact = true;       // drawn the same whether clipped or not
+  SDL_Rect bounds{};       // every pixel it may touch
+
+  bool operator==(const Command& o) const {
+    auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+      return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    if (kind != o.kind || texture != o.texture || blend != o.blend || angle != o.angle || flip != o.flip ||
+        ownCentre != o.ownCentre || centre.x != o.centre.x || centre.y != o.centre.y || !same(dst, o.dst) ||
+        color.r != o.color.r || color.g != o.color.g || color.b != o.color.b || color.a != o.color.a)
+      return false;
+    if (kind != Kind::Turned) return true;
+    for (int i = 0; i < 4; ++i)
+      if (v[i].position.x != o.v[i].position.x || v[i].position.y != o.v[i].position.y) return false;
+    return true;
+  }
+};
+
 namespace {
 
 // Every language the game ships must be drawable with the one font: Latin,
@@ -220,6 +252,10 @@ SdlDraw::~SdlDraw() {
 }
 
 void SdlDraw::DropCaches() {
+  // The kept picture names textures that go now.
+  drawnValid_ = false;
+  drawn_.clear();
+  commands_.clear();
   for (auto& [k, c] : text_)
     if (c.texture) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : pictures_)
@@ -229,42 +265,141 @@ void SdlDraw::DropCaches() {
 }
 
 void SdlDraw::Draw(const DrawList& list, int outW, int outH) {
+  Prepare(list, outW, outH);
+  Submit();
+}
+
+void SdlDraw::Prepare(const DrawList& list, int outW, int outH) {
   ++frame_;
   box_ = Letterbox::Fit(outW, outH);
-
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-
-  const int x0 = int(std::lround(box_.offsetX)), y0 = int(std::lround(box_.offsetY));
-  const SDL_Rect design{x0, y0, int(std::lround(box_.offsetX + kDesignWidth * box_.scale)) - x0,
-                        int(std::lround(box_.offsetY + kDesignHeight * box_.scale)) - y0};
-  SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g), Channel(list.clear.b), 255);
-  SDL_RenderFillRect(renderer_, &design);
-  // Nothing spills into the bars.
-  SDL_RenderSetClipRect(renderer_, &design);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
+  outW_ = outW;
+  outH_ = outH;
+  clear_ = list.clear;
+  commands_.clear();
   for (const DrawItem& item : list.items) {
     if (item.w <= 0 || item.h <= 0 || item.color.a <= 0) continue;
     switch (item.kind) {
       case DrawItem::Kind::Rect:
-        DrawRect(item);
+        PlaceRect(item);
         break;
       case DrawItem::Kind::Picture:
-        DrawPicture(item);
+        PlacePicture(item);
         break;
       case DrawItem::Kind::Label:
-        DrawLabel(item);
+        PlaceLabel(item);
         break;
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
   Evict();
   stats_.textCached = text_.size();
   stats_.picturesCached = pictures_.size();
   stats_.fontsOpen = fonts_.size();
+}
+
+namespace {
+
+SDL_Rect Unite(const SDL_Rect& a, const SDL_Rect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  SDL_Rect r;
+  SDL_UnionRect(&a, &b, &r);
+  return r;
+}
+
+// The box that holds a rectangle turned about a point, with a pixel to spare
+// for rounding.
+SDL_Rect TurnedBounds(const SDL_Rect& r, double degrees, float cx, float cy) {
+  const double rad = degrees * M_PI / 180, cs = std::cos(rad), sn = std::sin(rad);
+  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  const double xs[2] = {double(r.x), double(r.x + r.w)}, ys[2] = {double(r.y), double(r.y + r.h)};
+  for (double x : xs)
+    for (double y : ys) {
+      const double dx = x - cx, dy = y - cy;
+      const double px = cx + dx * cs - dy * sn, py = cy + dx * sn + dy * cs;
+      x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+    }
+  const int ix = int(std::floor(x0)) - 2, iy = int(std::floor(y0)) - 2;
+  return {ix, iy, int(std::ceil(x1)) + 2 - ix, int(std::ceil(y1)) + 2 - iy};
+}
+
+SDL_Rect Grown(const SDL_Rect& r) { return {r.x - 1, r.y - 1, r.w + 2, r.h + 2}; }
+
+}  // namespace
+
+void SdlDraw::Submit() {
+  const int x0 = int(std::lround(box_.offsetX)), y0 = int(std::lround(box_.offsetY));
+  const SDL_Rect design{x0, y0, int(std::lround(box_.offsetX + kDesignWidth * box_.scale)) - x0,
+                        int(std::lround(box_.offsetY + kDesignHeight * box_.scale)) - y0};
+
+  // Where this frame differs from the one the target holds.
+  bool whole = !keepsPixels_ || !drawnValid_ || outW_ != drawnW_ || outH_ != drawnH_ ||
+               !(clear_ == drawnClear_) || commands_.size() != drawn_.size();
+  SDL_Rect dirty{0, 0, 0, 0};
+  if (!whole) {
+    for (std::size_t i = 0; i < commands_.size(); ++i)
+      if (!(commands_[i] == drawn_[i])) dirty = Unite(dirty, Unite(commands_[i].bounds, drawn_[i].bounds));
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&dirty, &design, &inside)) {
+      ++stats_.unchangedFrames;
+      commands_.swap(drawn_);
+      return;
+    }
+    dirty = inside;
+    // Past half the screen, or where something is drawn that clipping could
+    // change (turned or stretched), the whole frame is drawn.
+    whole = 2 * std::int64_t(dirty.w) * dirty.h > std::int64_t(design.w) * design.h;
+    for (std::size_t i = 0; i < commands_.size() && !whole; ++i)
+      if (!commands_[i].exact && SDL_HasIntersection(&commands_[i].bounds, &dirty)) whole = true;
+  }
+  const SDL_Rect clip = whole ? design : dirty;
+  ++(whole ? stats_.wholeFrames : stats_.partFrames);
+
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (whole) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  SDL_SetRenderDrawColor(renderer_, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), 255);
+  // Nothing spills into the bars.
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_RenderFillRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const Command& c : commands_)
+    if (whole || SDL_HasIntersection(&c.bounds, &clip)) Run(c);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+
+  drawnValid_ = keepsPixels_;
+  drawnW_ = outW_;
+  drawnH_ = outH_;
+  drawnClear_ = clear_;
+  commands_.swap(drawn_);
+}
+
+void SdlDraw::Run(const Command& c) {
+  switch (c.kind) {
+    case Command::Kind::Fill:
+      SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+      // An opaque fill is a plain fill, not a blend of every pixel.
+      if (!c.blend) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &c.dst);
+      if (!c.blend) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      break;
+    case Command::Kind::Turned: {
+      const int indices[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(renderer_, nullptr, c.v, 4, indices, 6);
+      break;
+    }
+    case Command::Kind::Copy:
+      SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      // What covers its box entirely needs no blending: a copy is the same
+      // picture for a fraction of the work (a full-screen background above all).
+      SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_RenderCopyEx(renderer_, c.texture, nullptr, &c.dst, c.angle, c.ownCentre ? &c.centre : nullptr,
+                       c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+      break;
+  }
 }
 
 namespace {
@@ -278,37 +413,40 @@ SDL_Rect PixelBox(const Letterbox& b, const DrawItem& item) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool Turned(float degrees) { return std::fmod(degrees, 360.0f) != 0; }
+
 }  // namespace
 
-void SdlDraw::DrawRect(const DrawItem& item) {
-  const SDL_Color c{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
-                    Channel(item.color.a)};
-  if (std::fmod(item.angle, 360.0f) == 0) {
-    const SDL_Rect r = PixelBox(box_, item);
-    if (r.w <= 0 || r.h <= 0) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    // An opaque fill is a plain fill, not a blend of every pixel.
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &r);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+void SdlDraw::PlaceRect(const DrawItem& item) {
+  Command c;
+  c.color = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+  c.blend = c.color.a != 255;
+  if (!Turned(item.angle)) {
+    c.dst = PixelBox(box_, item);
+    if (c.dst.w <= 0 || c.dst.h <= 0) return;
+    c.bounds = Grown(c.dst);
+    commands_.push_back(c);
     return;
   }
   // A turned rectangle: two triangles about the box's centre. On screen y
   // points down, so this turns clockwise for a positive angle.
+  c.kind = Command::Kind::Turned;
+  c.exact = false;
   const float cx = box_.offsetX + (item.x + item.w / 2) * box_.scale;
   const float cy = box_.offsetY + (item.y + item.h / 2) * box_.scale;
   const float hw = item.w * box_.scale / 2, hh = item.h * box_.scale / 2;
   const float rad = item.angle * float(M_PI) / 180, cs = std::cos(rad), sn = std::sin(rad);
   const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-  SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
     const float x = corners[i][0], y = corners[i][1];
-    v[i].position = {cx + x * cs - y * sn, cy + x * sn + y * cs};
-    v[i].color = c;
-    v[i].tex_coord = {0, 0};
+    c.v[i].position = {cx + x * cs - y * sn, cy + x * sn + y * cs};
+    c.v[i].color = c.color;
+    c.v[i].tex_coord = {0, 0};
   }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+  const SDL_Rect box{int(std::floor(cx - hw)), int(std::floor(cy - hh)), int(std::ceil(2 * hw)) + 1,
+                     int(std::ceil(2 * hh)) + 1};
+  c.bounds = TurnedBounds(box, item.angle, cx, cy);
+  commands_.push_back(c);
 }
 
 const SdlDraw::Cached& SdlDraw::Picture(const DrawItem& item, int pw, int ph) {
@@ -339,20 +477,24 @@ const SdlDraw::Cached& SdlDraw::Picture(const DrawItem& item, int pw, int ph) {
   return it->second;
 }
 
-void SdlDraw::DrawPicture(const DrawItem& item) {
+void SdlDraw::PlacePicture(const DrawItem& item) {
   if (!item.art) return;
-  const SDL_Rect dst = PixelBox(box_, item);
-  if (dst.w <= 0 || dst.h <= 0) return;
-  const Cached& pic = Picture(item, std::min(dst.w, kMaxPicturePixels), std::min(dst.h, kMaxPicturePixels));
+  Command c;
+  c.kind = Command::Kind::Copy;
+  c.dst = PixelBox(box_, item);
+  if (c.dst.w <= 0 || c.dst.h <= 0) return;
+  const Cached& pic = Picture(item, std::min(c.dst.w, kMaxPicturePixels), std::min(c.dst.h, kMaxPicturePixels));
   if (!pic.texture) return;
-  SDL_SetTextureColorMod(pic.texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
-  const Uint8 alpha = Channel(item.color.a);
-  SDL_SetTextureAlphaMod(pic.texture, alpha);
-  // What covers its box entirely needs no blending: a copy is the same
-  // picture for a fraction of the work (a full-screen background above all).
-  SDL_SetTextureBlendMode(pic.texture, pic.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyEx(renderer_, pic.texture, nullptr, &dst, item.angle, nullptr,
-                   item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  c.texture = pic.texture;
+  c.color = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+  c.blend = !(pic.opaque && c.color.a == 255);
+  c.angle = item.angle;
+  c.flip = item.flipX;
+  const bool turned = Turned(item.angle);
+  c.exact = !turned && pic.w == c.dst.w && pic.h == c.dst.h;
+  c.bounds = turned ? TurnedBounds(c.dst, item.angle, c.dst.x + c.dst.w / 2.0f, c.dst.y + c.dst.h / 2.0f)
+                    : Grown(c.dst);
+  commands_.push_back(c);
 }
 
 TTF_Font* SdlDraw::FontAt(int px) {
@@ -432,23 +574,31 @@ const SdlDraw::Cached& SdlDraw::Label(const TextKey& key) {
   return text_.emplace(key, c).first->second;
 }
 
-void SdlDraw::DrawLabel(const DrawItem& item) {
+void SdlDraw::PlaceLabel(const DrawItem& item) {
   const SDL_Rect box = PixelBox(box_, item);
   if (box.w <= 0 || box.h <= 0 || item.text.empty()) return;
   const int px = std::max(1, int(std::lround(item.fontSize * box_.scale)));
   const int minPx = std::clamp(int(std::lround(item.minSize * box_.scale)), 1, px);
   const Cached& label = Label(TextKey{item.text, px, minPx, box.w, box.h, item.align, item.wrap});
   if (!label.texture) return;
+  Command c;
+  c.kind = Command::Kind::Copy;
+  c.texture = label.texture;
   const int x = item.align == 0   ? box.x
                 : item.align == 2 ? box.x + box.w - label.w
                                   : box.x + (box.w - label.w) / 2;
-  const SDL_Rect dst{x, box.y + (box.h - label.h) / 2, label.w, label.h};
-  SDL_SetTextureColorMod(label.texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
-  SDL_SetTextureAlphaMod(label.texture, Channel(item.color.a));
+  c.dst = {x, box.y + (box.h - label.h) / 2, label.w, label.h};
+  c.color = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+  c.angle = item.angle;
+  c.flip = item.flipX;
   // Turned about the box's centre, like the other items.
-  const SDL_Point centre{box.x + box.w / 2 - dst.x, box.y + box.h / 2 - dst.y};
-  SDL_RenderCopyEx(renderer_, label.texture, nullptr, &dst, item.angle, &centre,
-                   item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  c.ownCentre = true;
+  c.centre = {box.x + box.w / 2 - c.dst.x, box.y + box.h / 2 - c.dst.y};
+  const bool turned = Turned(item.angle);
+  c.exact = !turned;
+  c.bounds = turned ? TurnedBounds(c.dst, item.angle, float(box.x + box.w / 2), float(box.y + box.h / 2))
+                    : Grown(c.dst);
+  commands_.push_back(c);
 }
 
 void SdlDraw::Evict() {

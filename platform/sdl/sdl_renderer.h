@@ -49,6 +49,9 @@ class SdlDraw {
     std::size_t textCached = 0;     // entries alive after the last frame
     std::size_t picturesCached = 0;
     std::size_t fontsOpen = 0;
+    // Frames drawn whole, drawn only where something changed, and left as
+    // they were (nothing changed), when the target keeps its pixels.
+    std::uint64_t wholeFrames = 0, partFrames = 0, unchangedFrames = 0;
   };
 
   // Frames an entry may go undrawn before its texture is let go.
@@ -62,8 +65,20 @@ class SdlDraw {
   SdlDraw(const SdlDraw&) = delete;
   SdlDraw& operator=(const SdlDraw&) = delete;
 
-  // Draws the list into the renderer's current target of outW x outH pixels.
+  // Draws the list into the renderer's current target of outW x outH pixels:
+  // Prepare, then Submit.
   void Draw(const DrawList& list, int outW, int outH);
+  // The frame's work before the rasteriser: every item placed in output
+  // pixels, its text laid out or its picture rasterised when not already
+  // kept (once per text and size, once per picture and size).
+  void Prepare(const DrawList& list, int outW, int outH);
+  // Rasterises what Prepare laid out into the renderer's target.
+  void Submit();
+  // Whether the target keeps its pixels from one frame to the next (an
+  // image in memory does; a window's back buffer does not). When it does,
+  // only the part of the picture where something changed is drawn again,
+  // and a frame like the last is not drawn at all.
+  void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
   // Forgets every texture (after the renderer lost them, e.g. a device reset).
   void DropCaches();
 
@@ -92,10 +107,13 @@ class SdlDraw {
     std::uint64_t lastUsed = 0;
   };
 
+  struct Command;  // one item placed in output pixels (sdl_renderer.cpp)
+
   SdlDraw(SDL_Renderer* renderer, std::string fontPath, int fontIndex);
-  void DrawRect(const DrawItem& item);
-  void DrawPicture(const DrawItem& item);
-  void DrawLabel(const DrawItem& item);
+  void PlaceRect(const DrawItem& item);
+  void PlacePicture(const DrawItem& item);
+  void PlaceLabel(const DrawItem& item);
+  void Run(const Command& c);
   const Cached& Picture(const DrawItem& item, int pw, int ph);
   const Cached& Label(const TextKey& key);
   _TTF_Font* FontAt(int px);
@@ -111,6 +129,12 @@ class SdlDraw {
   std::map<PictureKey, Cached> pictures_;
   std::map<int, Font> fonts_;
   Stats stats_;
+  // This frame's items as Prepare placed them, and the last frame's as drawn.
+  std::vector<Command> commands_, drawn_;
+  int outW_ = 0, outH_ = 0, drawnW_ = 0, drawnH_ = 0;
+  Color clear_, drawnClear_;
+  bool keepsPixels_ = false;
+  bool drawnValid_ = false;  // the target holds drawn_
 };
 
 }  // namespace fr

@@ -12,6 +12,7 @@
 #include "bot/bot.h"
 #include "content/levels.h"
 #include "platform/box2d/box2d_physics.h"
+#include "platform/draw_list.h"
 #include "platform/headless/headless.h"
 #include "platform/replay.h"
 #include "run/keys.h"
@@ -57,18 +58,24 @@ TEST(BotReplay, ARecordedBotRunPlaysBackToTheSameScenesOutcomeStoreAndLog) {
 // A whole bot run (seed 9: chases, drags, the story to gate B) recorded by
 // an earlier build of the engine. However the engine is made faster, the
 // game must play it exactly as it did then.
-TEST(BotReplay, ARunRecordedByAnEarlierBuildStillPlaysToTheSameEnd) {
+// The recorded run of seed 9. Recorded as version 0.1; the file's version
+// line is taken as it is, so a new version number does not throw it away.
+ReplayRecord Seed9() {
   std::ifstream in(std::string(FR_TEST_RUNS) + "/seed-9.txt");
-  ASSERT_TRUE(in) << "the recorded run is missing";
+  EXPECT_TRUE(in) << "the recorded run is missing";
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  // Recorded as version 0.1; the file's version line is taken as it is, so
-  // that a new version number does not throw away the recording.
   const auto at = text.find("\ngame ");
-  ASSERT_NE(at, std::string::npos);
-  const std::string game = text.substr(at + 6, text.find('\n', at + 1) - at - 6);
+  const std::string game =
+      at == std::string::npos ? "" : text.substr(at + 6, text.find('\n', at + 1) - at - 6);
   ReplayRecord back;
   std::string error;
-  ASSERT_TRUE(ParseReplay(text, game, back, error)) << error;
+  EXPECT_TRUE(ParseReplay(text, game, back, error)) << error;
+  return back;
+}
+
+TEST(BotReplay, ARunRecordedByAnEarlierBuildStillPlaysToTheSameEnd) {
+  const ReplayRecord back = Seed9();
+  ASSERT_GT(back.frames, 0u);
   ReplayPlayer replay(back);
   Services services = MakeHeadlessServices(back.seed, back.language);
   services.physics = MakeBox2DPhysics();
@@ -95,6 +102,44 @@ TEST(BotReplay, ARunRecordedByAnEarlierBuildStillPlaysToTheSameEnd) {
   EXPECT_EQ(watch.scenes(), scenes);
   EXPECT_EQ(watch.outcome(), "ending: gate B armed");
   EXPECT_EQ(engine.frameCount(), 37517u);
+}
+
+// A headless image draws again only where a frame differs from the last.
+// Over the menu, the start scene, transitions, drags and a chase, the image
+// must be the very picture a whole redraw of the same frame gives.
+TEST(BotReplay, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItWhole) {
+  const ReplayRecord back = Seed9();
+  ReplayPlayer replay(back);
+  Services services = MakeHeadlessServices(back.seed, back.language);
+  services.physics = MakeBox2DPhysics();
+  replay.Wrap(services);
+  Engine engine(std::move(services));
+  RegisterLevels(engine);
+  ASSERT_TRUE(engine.LoadLevelNow(back.level));
+  replay.Attach(engine);
+  std::string error;
+  auto changes = HeadlessRenderer::Create(error);
+  auto whole = HeadlessRenderer::Create(error);
+  ASSERT_TRUE(changes && whole) << error;
+  whole->SetDrawOnlyChanges(false);
+  DrawList list;
+  PixelImage a, b;
+  int compared = 0;
+  for (std::uint64_t frame = 1; frame <= 7000 && !replay.done(engine); ++frame) {
+    engine.StepFrame();
+    engine.BuildDrawList(list);
+    changes->Draw(list);
+    if (frame % 23 != 0) continue;
+    whole->Draw(list);
+    changes->ReadPixels(a);
+    whole->ReadPixels(b);
+    ASSERT_TRUE(a.rgba == b.rgba) << "frame " << frame << " differs from its whole redraw";
+    ++compared;
+  }
+  EXPECT_GT(compared, 250);
+  // It did draw only parts, and left unchanged frames alone.
+  EXPECT_GT(changes->stats().partFrames, 300u);
+  EXPECT_GT(changes->stats().unchangedFrames, 1000u);
 }
 
 TEST(BotReplay, ASeriesIsRecordedOneFilePerRunNamedByItsNumber) {
