@@ -16,6 +16,7 @@
 #include "platform/box2d/box2d_physics.h"
 #include "platform/desktop/desktop.h"
 #include "platform/engine.h"
+#include "platform/frame_stats.h"
 #include "platform/headless/headless.h"
 #include "platform/replay.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -51,6 +52,9 @@ constexpr const char* kUsage =
     "  --bot RUNS         headless: a bot plays RUNS whole runs (run i with seed N+i) and\n"
     "                     prints each run and a summary; with --record FILE, each run\n"
     "                     is recorded (several runs: a FILE pattern, %d the run's number)\n"
+    "  --stats            at exit, print the frames played and the median, 99th\n"
+    "                     percentile and longest of the game's own work per frame and\n"
+    "                     of the whole frame, in ms (headless: each frame is drawn)\n"
     "  --version          print the game's version, and exit\n"
     "  --help             this text\n";
 
@@ -60,7 +64,7 @@ struct Options {
   std::string record, replay, scene;
   bool listScenes = false;
   unsigned long long seed = 0;
-  bool seeded = false, headless = false, window = false, framesGiven = false;
+  bool seeded = false, headless = false, window = false, framesGiven = false, stats = false;
   long frames = 1;
   long botRuns = -1;  // a bot plays this many runs when set
 };
@@ -98,6 +102,8 @@ int Parse(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--list-scenes") {
       o.listScenes = true;
+    } else if (a == "--stats") {
+      o.stats = true;
     } else if (a == "--record" || a == "--replay" || a == "--scene") {
       if (!value(v) || !*v) return Fail(a + " needs a value (see --help)", 2);
       (a == "--record" ? o.record : a == "--replay" ? o.replay : o.scene) = v;
@@ -306,20 +312,39 @@ int main(int argc, char** argv) {
 
   if (window) {
     if (!window->Run(engine, error)) return Fail(error);
+    if (o.stats) std::printf("%s\n", window->stats().Line().c_str());
     // The window has written its own picture.
     return Finish(engine, o, recorder.get(), replay.get(), /*drawHeadless=*/false);
   }
+  // With --stats each frame is timed, and drawn as the window would.
+  std::unique_ptr<fr::HeadlessRenderer> statsRenderer;
+  if (o.stats && !(statsRenderer = fr::HeadlessRenderer::Create(error))) return Fail(error);
+  fr::FrameStats stats;
+  fr::DrawList statsList;
+  auto step = [&] {
+    if (!statsRenderer) return engine.StepFrame();
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    const auto begun = Clock::now();
+    engine.StepFrame();
+    engine.BuildDrawList(statsList);
+    statsRenderer->Prepare(statsList);
+    const auto laidOut = Clock::now();
+    statsRenderer->Submit();
+    stats.Add(ms(laidOut - begun), ms(Clock::now() - begun));
+  };
   if (replay) {
     // What the replayed run shows, as the bot prints a run of its own.
     fr::bot::RunWatch watch;
     while (!replay->done(engine)) {
-      engine.StepFrame();
+      step();
       watch.Look(engine);
     }
     if (!watch.outcome().empty())
       std::printf("replay: %zu scenes, %s\n", watch.scenes().size(), watch.outcome().c_str());
   } else {
-    for (long f = 0; f < o.frames && !engine.quitRequested(); ++f) engine.StepFrame();
+    for (long f = 0; f < o.frames && !engine.quitRequested(); ++f) step();
   }
+  if (o.stats) std::printf("%s\n", stats.Line().c_str());
   return Finish(engine, o, recorder.get(), replay.get());
 }

@@ -444,6 +444,27 @@ bool RunDesktop(Engine& engine, const DesktopOptions& options, std::string& erro
   return window && window->Run(engine, error);
 }
 
+namespace {
+
+// The frame figures over the top of the game, on a dark band.
+void AddStatsOverlay(DrawList& list, const std::string& text) {
+  DrawItem band;
+  band.x = 0, band.y = 0, band.w = kDesignWidth, band.h = 30;
+  band.color = {0, 0, 0, 0.7f};
+  list.items.push_back(band);
+  DrawItem label;
+  label.kind = DrawItem::Kind::Label;
+  label.x = 8, label.y = 2, label.w = kDesignWidth - 16, label.h = 26;
+  label.color = {1, 1, 0.6f, 1};
+  label.text = text;
+  label.fontSize = label.minSize = 18;
+  label.align = 0;
+  label.wrap = false;
+  list.items.push_back(std::move(label));
+}
+
+}  // namespace
+
 bool DesktopWindow::Run(Engine& engine, std::string& error) {
   Window& w = parts_->w;
   const DesktopOptions& options = options_;
@@ -459,6 +480,9 @@ bool DesktopWindow::Run(Engine& engine, std::string& error) {
   DrawList list;
   bool running = true;
   bool shot = false;
+  bool showStats = false;
+  std::string statsText;
+  auto ms = [frequency](Uint64 from, Uint64 to) { return double(to - from) * 1000.0 / frequency; };
   for (std::uint64_t frame = 0; running && (options.maxFrames == 0 || frame < options.maxFrames); ++frame) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -470,7 +494,10 @@ bool DesktopWindow::Run(Engine& engine, std::string& error) {
           if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
             const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-          } else if (!e.key.repeat) {
+          } else if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
+            showStats = !showStats;
+            statsText.clear();
+          } else if (!e.key.repeat && e.key.keysym.sym != SDLK_F3) {
             // By name, through the engine's one input path: Escape is the
             // phone's back key, the arrows and W, A, S, D walk.
             engine.KeyDown(SDL_GetKeyName(e.key.keysym.sym));
@@ -479,7 +506,8 @@ bool DesktopWindow::Run(Engine& engine, std::string& error) {
           if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) running = false;
           break;
         case SDL_KEYUP:
-          if (e.key.keysym.sym != SDLK_F11) engine.KeyUp(SDL_GetKeyName(e.key.keysym.sym));
+          if (e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_F3)
+            engine.KeyUp(SDL_GetKeyName(e.key.keysym.sym));
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT)
@@ -509,6 +537,8 @@ bool DesktopWindow::Run(Engine& engine, std::string& error) {
     }
     if (!running || engine.quitRequested()) break;
 
+    // The game's own work: its frame, the draw list and the layout.
+    const Uint64 begun = SDL_GetPerformanceCounter();
     // A long stall (a dragged window, a debugger) is not played as one huge step.
     if (options.fixedStep)
       engine.StepFrame();
@@ -518,11 +548,22 @@ bool DesktopWindow::Run(Engine& engine, std::string& error) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
     engine.BuildDrawList(list);
-    w.draw->Draw(list, outW, outH);
+    if (showStats) {
+      // Written again twice a second: a text that changed every frame would
+      // be laid out every frame.
+      if (statsText.empty() || frame % 30 == 0) statsText = stats_->Line();
+      AddStatsOverlay(list, statsText);
+    }
+    w.draw->Prepare(list, outW, outH);
+    const Uint64 laidOut = SDL_GetPerformanceCounter();
+    w.draw->Submit();
     if (!options.screenshot.empty() && frame + 1 == options.maxFrames) {
       if (!SaveFrame(w.renderer, options.screenshot, error)) return false;
       shot = true;
     }
+    // The whole frame, short of handing it to the display (which waits for
+    // the screen's refresh).
+    stats_->Add(ms(begun, laidOut), ms(begun, SDL_GetPerformanceCounter()));
     SDL_RenderPresent(w.renderer);
     if (mixer && frame == 0 && frame + 1 != options.maxFrames) mixer->OpenDevice();
 

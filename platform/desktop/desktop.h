@@ -11,6 +11,7 @@
 
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/frame_stats.h"
 #include "platform/sdl/sdl_renderer.h"
 
 struct Mix_Chunk;
@@ -55,6 +56,8 @@ class DesktopWindow {
   // for a sound device never delays it. False with one line in `error`
   // when the screenshot cannot be written.
   bool Run(Engine& engine, std::string& error);
+  // How long the frames played so far took (F3 shows it over the game).
+  const FrameStats& stats() const { return *stats_; }
 
   struct Parts;
 
@@ -62,6 +65,7 @@ class DesktopWindow {
   DesktopWindow() = default;
   std::unique_ptr<Parts> parts_;
   DesktopOptions options_;
+  std::unique_ptr<FrameStats> stats_ = std::make_unique<FrameStats>();
 };
 
 // Opens the window and plays until it is closed: DesktopWindow::Open and Run.
