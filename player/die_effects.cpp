@@ -20,6 +20,9 @@ void DieEffects::Dead() {
     const auto& texts = it == causeTexts.end() ? unknownCause : it->second;
     if (auto t = ChooseEntry(texts, CurrentLanguage(engine().prefs()))) causeText->text = *t;
   }
+  // The offer of an earlier death in this level (a revival since) is still
+  // shown under the death screen: it must not stand in for this death's roll.
+  if (adsObj) adsObj->SetActive(false);
   Load();
   if (isLoading) return;
   SettleRun(engine());

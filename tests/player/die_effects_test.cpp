@@ -146,6 +146,28 @@ TEST(Death, ARevivalPaysNoCoinsResumesAtTheBreakSceneAndASecondDeathWaitsForTheB
   EXPECT_EQ(t.prefs().GetInt(keys::kCoins), 7);
 }
 
+TEST(Death, EveryLaterDeathRollsAfreshForTheOffer) {
+  // Revived, then killed again past the checkpoint: the offer of the first
+  // death is not still up; only a winning roll shows it again.
+  int losses = 0;
+  for (std::uint64_t seed = OfferSeed(), tries = 0; tries < 12; ++seed) {
+    Death t(seed);
+    t.prefs().SetInt(keys::kGameStarted, 2);
+    t.d.gm().EndGame();
+    if (!t.offered()) continue;
+    ++tries;
+    SCOPED_TRACE(seed);
+    for (int death = 0; death < 3; ++death) {
+      t.d.gm().Load_Break();
+      t.prefs().SetInt(keys::kGameStarted, 2);
+      t.d.gm().EndGame();
+      EXPECT_EQ(t.offered(), t.roll() <= 49) << "roll " << t.roll();
+      if (t.roll() > 49) ++losses;
+    }
+  }
+  EXPECT_GT(losses, 0);  // the seeds reach a lost roll after an offer
+}
+
 TEST(Death, GoAdsWithoutALoadedRevivalAdLeavesTheOfferOnScreen) {
   Death t(OfferSeed(), AdsMode::Never);
   t.prefs().SetInt(keys::kGameStarted, 2);
