@@ -28,6 +28,11 @@ void Compact(std::vector<T*>& v) {
   v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
 }
 
+// Shown in the scene and not on its way out: what the engine calls. An
+// object asked to go (a scene that ended) is silent for the rest of its
+// frame, so a slow frame's later fixed ticks cannot undo what it decided.
+bool Live(const Object& o) { return o.activeInHierarchy() && !o.leaving(); }
+
 }  // namespace
 
 Engine::Engine(Services services)
@@ -152,7 +157,7 @@ void Engine::Settle() {
     settleWanted_ = false;
     std::vector<Behaviour*> batch;
     for (auto& b : pendingCreate_) {
-      if (b && b->gameObject().activeInHierarchy()) {
+      if (b && Live(b->gameObject())) {
         batch.push_back(b);
         b = nullptr;
       }
@@ -167,7 +172,7 @@ void Engine::Settle() {
     for (Behaviour* b : batch) {
       if (!b->awoken_) {
         // An earlier Awake of the batch may have hidden it again.
-        if (!b->gameObject().activeInHierarchy()) {
+        if (!Live(b->gameObject())) {
           pendingCreate_.push_back(b);
           continue;
         }
@@ -180,7 +185,7 @@ void Engine::Settle() {
     starts_ = nullptr;
     for (Behaviour* b : starts) {
       if (b->started_) continue;
-      if (!b->gameObject().activeInHierarchy()) {
+      if (!Live(b->gameObject())) {
         pendingCreate_.push_back(b);
         continue;
       }
@@ -267,13 +272,13 @@ void Engine::RunFrame(int fixedTicks) {
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->gameObject().activeInHierarchy()) b->Update();
+    if (b && b->started_ && Live(b->gameObject())) b->Update();
   }
 
   const std::size_t na = animators_.size();
   for (std::size_t i = 0; i < na; ++i) {
     Animator* a = animators_[i];
-    if (a && a->gameObject().activeInHierarchy()) a->Advance(frameDelta_);
+    if (a && Live(a->gameObject())) a->Advance(frameDelta_);
   }
   FinishFrame();
 }
@@ -284,7 +289,7 @@ void Engine::FixedTick() {
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->gameObject().activeInHierarchy()) b->FixedUpdate();
+    if (b && b->started_ && Live(b->gameObject())) b->FixedUpdate();
   }
   if (services_.physics) {
     SyncColliders();
@@ -343,10 +348,12 @@ void Engine::LeaveWorld(const std::vector<Collider2D*>& leaving) {
     services_.physics->Remove(*c);
   }
   // Told after every removal, so a callback never sees a half-gone set. A
-  // thing that stopped touching because it left is told too: it may keep
-  // what it touched in its state and be shown again later.
+  // thing that stopped touching because it was hidden is told too: it may
+  // keep what it touched in its state and be shown again later. A thing on
+  // its way out is told nothing: it will never be shown again.
   auto tell = [](Collider2D* self, Collider2D* other) {
     Object& o = self->gameObject();
+    if (o.leaving()) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
       if (b && b->started_) b->OnTriggerExit2D(*other);
@@ -367,7 +374,9 @@ void Engine::CollectInWorld(Object& o, std::vector<Collider2D*>& out) const {
 void Engine::DispatchContact(const Contact& c) {
   auto deliver = [&](Collider2D* self, Collider2D* other) {
     Object& o = self->gameObject();
-    if (!o.activeInHierarchy() || !other->gameObject().activeInHierarchy()) return;
+    // What stays still hears a contact with something on its way out: the
+    // removal tells it the matching exit at the frame's end.
+    if (!Live(o) || !other->gameObject().activeInHierarchy()) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
       if (!b || !b->started_) continue;

@@ -99,7 +99,8 @@ class Engine {
   // Builds the template under a new root at `position` (no rotation) and
   // runs the creation steps of what is active.
   Obj Instantiate(const TemplateRef& t, Vec3 position = {}, Object* parent = nullptr);
-  // Removes the object and its subtree at the end of the frame.
+  // Removes the object and its subtree at the end of the frame; until then
+  // it can be found, but none of its behaviours is called again.
   void Destroy(Object* o);
   void Destroy(const Obj& o) { Destroy(o.get()); }
   // The first object with this name that is active in the scene.

@@ -127,6 +127,11 @@ void Engine::ProcessInput() {
 }
 
 void Engine::SendPointer(int kind, Object* target, const PointerEvent& e) {
+  // A second tap in the frame that removes its scene finds nothing to work.
+  if (target->leaving()) {
+    if (auto* button = target->Get<Button>(); button && kind == kUp) button->pressed = false;
+    return;
+  }
   if (auto* h = target->Get<PointerHandler>()) {
     const std::function<void(const PointerEvent&)>* fn = nullptr;
     switch (kind) {
@@ -188,7 +193,7 @@ void Engine::BackKey() {
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    if (!o->activeSelf()) continue;
+    if (!o->activeSelf() || o->removing()) continue;
     if (auto* h = o->Get<KeyHandler>(); h && h->onBack) heard.push_back(h->onBack);
     for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
   }

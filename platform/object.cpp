@@ -35,6 +35,12 @@ bool Object::Refresh() {
   return woke;
 }
 
+bool Object::leaving() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (o->removing_) return true;
+  return false;
+}
+
 void Object::SetActive(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;

@@ -166,6 +166,9 @@ class Object : public std::enable_shared_from_this<Object> {
   Engine& engine() const { return *engine_; }
   Obj ref() { return Obj(weak_from_this(), this); }
   bool removing() const { return removing_; }
+  // It or a parent is to be removed at the end of this frame: from then on
+  // the engine calls none of its behaviours, whatever else happens first.
+  bool leaving() const;
 
  private:
   friend class Engine;

@@ -37,22 +37,36 @@
 namespace fr::test {
 namespace {
 
-// Sits on a scene and, registered after the scene's own behaviours, sees
-// the very tick the scene ends: it keeps whether the scene's rule for that
-// end held at that moment.
+// Watches a scene from beside it (a scene that ended hears nothing more)
+// and, registered after the scene's own behaviours, sees the very tick the
+// scene ends: it keeps whether the scene's rule for that end held at that
+// moment. It goes with the scene.
 class EndWitness : public Behaviour {
  public:
+  Obj scene;
   std::function<bool(Object& scene)> rule;
   std::string* verdict = nullptr;
   void FixedUpdate() override { Look(); }
   void Update() override { Look(); }
 
+  static EndWitness& On(Object& scene, std::function<bool(Object&)> rule, std::string* verdict) {
+    auto& w = scene.engine().Create("EndWitness").Add<EndWitness>();
+    w.scene = scene.ref();
+    w.rule = std::move(rule);
+    w.verdict = verdict;
+    return w;
+  }
+
  private:
   void Look() {
+    if (!scene) {
+      engine().Destroy(&gameObject());
+      return;
+    }
     Obj director = engine().Find("GameManager");
     auto* gm = director ? director->Get<GameManager>() : nullptr;
     if (!gm || gm->IsScene || !verdict->empty()) return;
-    *verdict = rule(gameObject()) ? "by its rule" : "ended otherwise";
+    *verdict = rule(*scene) ? "by its rule" : "ended otherwise";
   }
 };
 
@@ -69,7 +83,8 @@ T& Of(Object& s) {
 const std::map<std::string, std::function<bool(Object&)>>& Rules() {
   static const std::map<std::string, std::function<bool(Object&)>> rules = {
       {"Qor012", [](Object& s) { return Apart(s, "Player", "Exit") < 100; }},
-      {"GasCorridor", [](Object& s) { return Apart(s, "Player", "Finish") < 90; }},
+      // Touching the finish: half widths 40 and 50, and the contact's skin.
+      {"GasCorridor", [](Object& s) { return Apart(s, "Player", "Finish") < 95; }},
       {"Qor096", [](Object& s) { return Of<controll096>(s).timer == 0 && !Of<controll096>(s).opened; }},
       {"Qor409", [](Object& s) { return Of<controll409>(s).timer == 0 && !Shown(s, "Die"); }},
       {"Screamer", [](Object& s) { return Shown(s, "Passed"); }},
@@ -162,12 +177,11 @@ TEST(FacilityRun, FortySceneEndsInARowEachByItsOwnRule) {
     ++count[name];
     if (inPool1(name)) pool1Seen.push_back(name);
     std::string verdict;
-    auto& witness = s->Add<EndWitness>();
     auto rule = Rules().find(name);
     // The plain rooms end a while after their one thing was done.
-    witness.rule =
-        rule != Rules().end() ? rule->second : [](Object& sc) { return Shown(sc, rooms::kInteracted); };
-    witness.verdict = &verdict;
+    EndWitness::On(
+        *s, rule != Rules().end() ? rule->second : [](Object& sc) { return Shown(sc, rooms::kInteracted); },
+        &verdict);
     ASSERT_TRUE(player.Play()) << "stuck in " << name << " after " << seen.size() - 1 << " ends";
     ASSERT_FALSE(g.gm().IsDead) << "died in " << name;
     EXPECT_EQ(verdict, "by its rule") << name << ", end " << seen.size();
@@ -206,11 +220,7 @@ TEST(FacilityRun, EveryDangerousRoomKillsByItsOwnRule) {
     g.gm().StartSceneNS(g.Pool1Named(f.scene));
     ASSERT_TRUE(g.NextSceneWithin(60 * 8));
     std::string verdict;
-    if (f.rule) {
-      auto& witness = g.scene()->Add<EndWitness>();
-      witness.rule = f.rule;
-      witness.verdict = &verdict;
-    }
+    if (f.rule) EndWitness::On(*g.scene(), f.rule, &verdict);
     g.Frames(1);
     if (f.arrange) f.arrange(g);
     if (g.scene()) bot::Player(*g.engine, 7).Lose(*g.scene());

@@ -81,6 +81,26 @@ TEST(Scenarios, AScriptedJoystickWalksAChaseToItsExit) {
   EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](auto& p) { return p.clip == "end_minigame"; }));
 }
 
+TEST(Scenarios, AChaseLeftByItsExitIsNotLostToQor106InTheSameSlowFrame) {
+  // The player steps onto the exit with qor-106 a tenth of a step behind,
+  // and the desktop's next frame takes 200 ms: ten fixed ticks, in which
+  // qor-106 reaches them after the scene has already ended.
+  Game g = Started(3);
+  NextUnique(g, "Qor106Chase");
+  Object& chase = *g.scene();
+  Object& player = *chase.Find(minigame::kPlayer);
+  const Vec3 exit = chase.Find(minigame::kExit)->position();
+  player.SetPosition(exit);
+  // Touching at 0.35 + 0.45 units apart; it walks 0.03 units a tick.
+  chase.Find(chases::kQor106)->SetPosition(exit - Vec3{0.9f * kMinigameUnit, 0, 0});
+  g.engine->StepFrameSeconds(0.2);
+  EXPECT_FALSE(g.gm().IsDead);
+  EXPECT_FALSE(g.gm().DeathUI->activeSelf());
+  EXPECT_EQ(g.Count("Ads must show"), 0);
+  EXPECT_TRUE(g.NextSceneWithin(60 * 8));
+  EXPECT_FALSE(g.gm().IsDead);
+}
+
 // Walks into qor-106 and through the pocket dimension's exits until one
 // leads out; false when an exit's draw killed the player (a third of them
 // may), which is the dimension's own risk, not a fault.

@@ -422,6 +422,72 @@ TEST(Animation, TriggerIsConsumedByTheTransitionItFires) {
   EXPECT_EQ(anim.state(), "Idle");  // played out, and nothing re-triggers it
 }
 
+// Ends its scene (removes the scene's root) at its first fixed tick.
+class SceneEnder : public Probe {
+ public:
+  using Probe::Probe;
+  void FixedUpdate() override {
+    Probe::FixedUpdate();
+    if (fixedUpdates == 1) engine().Destroy(gameObject().parent());
+  }
+};
+
+// Notes the animation event "Ping" in a journal that outlives it.
+class PingNote : public Behaviour {
+ public:
+  explicit PingNote(std::vector<std::string>* journal) : journal_(journal) {}
+  void Awake() override {
+    Expose("Ping", [this] { journal_->push_back("ping"); });
+  }
+
+ private:
+  std::vector<std::string>* journal_;
+};
+
+TEST(Lifecycle, AnObjectOnItsWayOutIsCalledNoMoreInItsFrame) {
+  // A slow frame of ten fixed ticks whose first ends the scene: nothing in
+  // the scene ticks, animates or is tapped again, while the rest runs on.
+  Engine e;
+  std::vector<std::string> journal;
+  Object& scene = e.Create("scene");
+  e.Create("ender", &scene).Add<SceneEnder>(&journal);
+  e.Create("later", &scene).Add<Probe>(&journal);  // ticks after the ender
+  Object& face = e.Create("face", &scene);
+  face.Add<PingNote>(&journal);
+  auto clip = std::make_shared<Clip>();
+  clip->length = 0.05f;
+  clip->events = {{0, "Ping"}};
+  auto ctl = std::make_shared<AnimController>();
+  ctl->states = {{"Loop", clip, 1}};
+  ctl->transitions = {{"Loop", "Loop", {}, 1}};
+  face.Add<Animator>().controller = ctl;
+  auto& stays = e.Create("stays").Add<Probe>(nullptr);
+  e.Settle();
+  journal.clear();
+  e.StepFrameSeconds(0.2);
+  EXPECT_EQ(journal, std::vector<std::string>{"ender:fixed"});
+  EXPECT_EQ(stays.fixedUpdates, 10);
+  EXPECT_EQ(stays.updates, 1);
+  EXPECT_FALSE(e.Find("scene"));
+
+  // Two taps in one frame on a button that ends its scene: the second finds
+  // the scene already on its way out.
+  Object& next = e.Create("next");
+  next.Add<Canvas>();
+  Object& leave = e.Create("leave", &next);
+  leave.Add<Image>().size = {100, 50};
+  int clicks = 0;
+  leave.Add<Button>().onClick.push_back([&] {
+    ++clicks;
+    e.Destroy(&next);
+  });
+  e.Tap({0, 0});
+  e.Tap({0, 0});
+  e.StepFrame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(e.Find("next"));
+}
+
 TEST(Threads, WorkPostedFromAnotherThreadRunsOnTheMainThreadAtTheNextFrame) {
   Engine e;
   const auto main = std::this_thread::get_id();

@@ -420,7 +420,7 @@ class Collector : public Recorder {
   }
 };
 
-TEST(Removal, RemovingATouchingObjectTellsBothSidesTheirExitOnce) {
+TEST(Removal, RemovingATouchingObjectTellsWhatStaysItsExitOnceAndTheOneThatGoesNothingMore) {
   World w;
   Object& player = w.Make("player", {0, 0});
   player.Add<BoxCollider2D>(Vec2{40, 40}, true);
@@ -440,7 +440,10 @@ TEST(Removal, RemovingATouchingObjectTellsBothSidesTheirExitOnce) {
   w.Frames(10);
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (Seen{"enter:bug", "enter:coin", "enter:coin", "exit:bug", "exit:coin", "exit:coin"}));
-  EXPECT_EQ(coinSeen, (Seen{"enter:player", "enter:player", "exit:player", "exit:player"}));
+  // The coin is asked to go at the first of its touches: it may have heard
+  // that one, and nothing after it, not its other fixture's, no exit.
+  EXPECT_LE(coinSeen.size(), 1u);
+  EXPECT_EQ(std::count(coinSeen.begin(), coinSeen.end(), "exit:player"), 0);
   EXPECT_FALSE(w.engine.Find("coin"));
   EXPECT_FALSE(w.engine.Find("bug"));
   player.localPosition.x = 500;
@@ -449,13 +452,15 @@ TEST(Removal, RemovingATouchingObjectTellsBothSidesTheirExitOnce) {
 }
 
 // Hidden, removed, or turned off while touching: what stays gets one exit,
-// and nothing is told twice, not when the thing that left is then removed
-// or shown again elsewhere, nor when both sides leave together.
+// a thing hidden or turned off too, and nothing is told twice, not when the
+// thing that left is then removed or shown again elsewhere, nor when both
+// sides leave together. A thing on its way out hears nothing more.
 TEST(Removal, WhatLeavesTheWorldEndsItsContactsOnce) {
   struct Case {
     const char* name;
     std::function<void(World&, Object& zone, Object& icon)> leave;
     std::function<void(World&, Object& zone, Object& icon)> after;
+    bool zoneGoes = false, iconGoes = false;  // removed at the frame's end
   };
   auto hide = [](World&, Object& zone, Object&) { zone.SetActive(false); };
   auto removeZone = [](World& w, Object& zone, Object&) { w.engine.Destroy(&zone); };
@@ -470,17 +475,17 @@ TEST(Removal, WhatLeavesTheWorldEndsItsContactsOnce) {
          zone.localPosition.x = 600;
          zone.SetActive(true);
        }},
-      {"removed", removeZone, nothing},
+      {"removed", removeZone, nothing, true},
       {"turned off", turnOff, nothing},
       {"turned off, then hidden", turnOff, hide},
       {"removed with its parent", [](World& w, Object& zone, Object&) { w.engine.Destroy(zone.parent()); },
-       nothing},
+       nothing, true},
       {"both removed together",
        [](World& w, Object& zone, Object& icon) {
          w.engine.Destroy(&zone);
          w.engine.Destroy(&icon);
        },
-       nothing},
+       nothing, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -500,8 +505,8 @@ TEST(Removal, WhatLeavesTheWorldEndsItsContactsOnce) {
     w.Frames(3);
     c.after(w, zone, icon);
     w.Frames(3);
-    EXPECT_EQ(iconSeen, (Seen{"enter:zone", "exit:zone"}));
-    EXPECT_EQ(zoneSeen, (Seen{"enter:icon", "exit:icon"}));
+    EXPECT_EQ(iconSeen, (c.iconGoes ? Seen{"enter:zone"} : Seen{"enter:zone", "exit:zone"}));
+    EXPECT_EQ(zoneSeen, (c.zoneGoes ? Seen{"enter:icon"} : Seen{"enter:icon", "exit:icon"}));
   }
 }
 
