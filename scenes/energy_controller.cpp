@@ -1,7 +1,9 @@
 #include "scenes/energy_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "scenes/facility_helpers.h"
 
@@ -13,6 +15,19 @@ void Energy_controller::Awake() {
 }
 
 void Energy_controller::Start() {
+  // About one draw in eighteen leaves no order of the levers that opens the
+  // door (a certain death): such a room is drawn again.
+  do Draw();
+  while (!CanOpen());
+  doorValue = defaultDoor;
+  otherValue = defaultOther;
+  ShowValues();
+  MapAnimations();
+  for (std::size_t k = 0; k < 3; ++k)
+    if (numberText[k]) numberText[k]->text = std::to_string(int(ZN[std::size_t(valuesNumbers[k])] * 100));
+}
+
+void Energy_controller::Draw() {
   Random& rnd = engine().random();
   valuesNumbers[0] = rnd.Range(0, 2);
   do valuesNumbers[1] = rnd.Range(0, 2);
@@ -30,19 +45,36 @@ void Energy_controller::Start() {
   defaultDoor = (ZN[1] + 0.3f) + rnd.Range(0.11f, 0.15f);
   ZN[2] = rnd.Range(0.15f, 0.8f);
 
-  doorValue = defaultDoor;
-  otherValue = defaultOther;
-  ShowValues();
-
   isLeftST[std::size_t(valuesNumbers[0])] = 1;
   isLeftST[std::size_t(valuesNumbers[1])] = 0;
   isLeftST[std::size_t(valuesNumbers[2])] = rnd.Range(0, 1);
   for (std::size_t k = 0; k < 3; ++k) isLeft[k] = isLeftST[std::size_t(valuesNumbers[k])];
   isLeftDF = isLeft;
+}
 
-  MapAnimations();
-  for (std::size_t k = 0; k < 3; ++k)
-    if (numberText[k]) numberText[k]->text = std::to_string(int(ZN[std::size_t(valuesNumbers[k])] * 100));
+bool Energy_controller::CanOpen() const {
+  // Every lever position the player can reach from the start, each lever
+  // worked as Turn_Energy works it, an overload going back to the start.
+  struct State {
+    std::array<int, 3> left;
+    float door, other;
+  };
+  std::vector<State> seen{{isLeftDF, defaultDoor, defaultOther}};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (std::size_t j = 0; j < 3; ++j) {
+      State s = seen[i];
+      const float moved = s.left[j] != 0 ? ZN[j] : -ZN[j];
+      s.door += moved;
+      s.other -= moved;
+      s.left[j] = s.left[j] != 0 ? 0 : 1;
+      if (s.door < kOverload || s.other < kOverload) continue;  // back to the start
+      if (s.door >= kOpens) return true;
+      const bool known =
+          std::any_of(seen.begin(), seen.end(), [&](const State& k) { return k.left == s.left; });
+      if (!known) seen.push_back(s);
+    }
+  }
+  return false;
 }
 
 void Energy_controller::MapAnimations() {

@@ -62,6 +62,10 @@ class Energy_controller : public Behaviour {
   // fixed ticks before the scene is removed at the frame's end.
   bool decided_ = false;
 
+  // One set-up of the room: lever mapping, amounts, starting positions.
+  void Draw();
+  // Whether some order of the levers opens the door of this set-up.
+  bool CanOpen() const;
   void MapAnimations();
   void ShowValues();
 };

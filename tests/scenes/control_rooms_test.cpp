@@ -3,7 +3,10 @@
 // level 3 entrance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
+#include <vector>
 
 #include "run/story_manager.h"
 #include "scenes/energy_controller.h"
@@ -115,6 +118,37 @@ TEST(PowerRoom, LineZeroFirstOverloadsAndResetsAndALeverBackUndoesItself) {
   EXPECT_NEAR(room.p->doorValue, door, 1e-5f);
   EXPECT_NEAR(room.p->otherValue, other, 1e-5f);
   EXPECT_EQ(room.rig.Played("shock"), 1);
+}
+
+// Whether some order of the levers opens the door: every lever position
+// the player can reach, tried with the room's own levers.
+bool SomeOrderOpens(PowerRoom& room) {
+  Energy_controller& p = *room.p;
+  struct State {
+    std::array<int, 3> left;
+    float door, other;
+  };
+  std::vector<State> seen{{p.isLeft, p.doorValue, p.otherValue}};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (int lever = 0; lever < 3; ++lever) {
+      p.isLeft = seen[i].left;
+      p.doorValue = seen[i].door;
+      p.otherValue = seen[i].other;
+      p.Turn_Energy(lever);
+      if (p.isAccess) return true;
+      if (std::none_of(seen.begin(), seen.end(), [&](const State& s) { return s.left == p.isLeft; }))
+        seen.push_back({p.isLeft, p.doorValue, p.otherValue});
+    }
+  }
+  return false;
+}
+
+TEST(PowerRoom, EveryRoomDrawnHasAnOrderThatOpensTheDoor) {
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(seed);
+    PowerRoom room(seed);
+    EXPECT_TRUE(SomeOrderOpens(room));
+  }
 }
 
 TEST(PowerRoom, LeftAloneTheRunEndsOnThe551stTick) {
