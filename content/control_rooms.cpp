@@ -59,15 +59,15 @@ const Texts kCameraPrompt = {
     "Algo observa você pela câmera. Desligue-a ou saia pela porta.",
 };
 const Texts kSecurePrompt = {
-    "Reach the beacon while the guard makes his rounds.",
-    "Доберитесь до маяка, пока охранник делает обход.",
-    "Dotrzyj do latarni, gdy strażnik robi obchód.",
-    "趁警卫巡逻时到达信标。",
-    "Erreiche das Signal, während der Wächter seine Runde dreht.",
-    "Atteignez la balise pendant la ronde du garde.",
-    "Raggiungi il segnale mentre la guardia fa il giro.",
-    "Llega a la baliza mientras el guardia hace su ronda.",
-    "Chegue ao sinalizador enquanto o guarda faz a ronda.",
+    "Reach the beacon while the guard makes his rounds. Don't let him touch you.",
+    "Доберитесь до маяка, пока охранник делает обход. Не дайте ему вас коснуться.",
+    "Dotrzyj do latarni, gdy strażnik robi obchód. Nie daj się mu dotknąć.",
+    "趁警卫巡逻时到达信标。别让他碰到你。",
+    "Erreiche das Signal, während der Wächter seine Runde dreht. Lass dich nicht von ihm berühren.",
+    "Atteignez la balise pendant la ronde du garde. Ne le laissez pas vous toucher.",
+    "Raggiungi il segnale mentre la guardia fa il giro. Non farti toccare.",
+    "Llega a la baliza mientras el guardia hace su ronda. Que no te toque.",
+    "Chegue ao sinalizador enquanto o guarda faz a ronda. Não deixe que ele toque em você.",
 };
 const Texts kEntrancePrompt = {
     "The way down to level 3. Drop a keycard of level 3 or higher on the door.",
@@ -257,9 +257,12 @@ TemplateRef SecureMinigame() {
     Object& guard = e.Create("Guard", &root);
     guard.localPosition = InUnits(points[0].x, points[0].y);
     Object& look = minigame::Figure(guard, "Visual", "control_guard", {}, {1.0f, 2.0f}, 28);
+    // The guard catches a player he touches.
+    guard.Add<BoxCollider2D>(Vec2{0.6f * kMinigameUnit, 1.6f * kMinigameUnit}, true);
+    guard.Add<SecureGuard>().GetManager = r.bridge->ref(r.bridge);
     s.npc = guard.ref();
     s.ObjectToRotate = look.ref();
-    s.speed = 1.8f * kMinigameUnit;  // slower than the player walks
+    s.speed = 1.8f;  // slower than the player walks
     s.GetManager = r.bridge->ref(r.bridge);
   });
 }

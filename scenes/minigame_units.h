@@ -21,6 +21,12 @@ inline float PlaneDistance(Vec3 a, Vec3 b) {
   return std::sqrt(dx * dx + dy * dy) / kMinigameUnit;
 }
 
+// Distance over all three coordinates, in minigame units.
+inline float UnitDistance(Vec3 a, Vec3 b) {
+  const Vec3 d = a - b;
+  return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) / kMinigameUnit;
+}
+
 // A point of a minigame's layout given in units, in world units.
 inline constexpr Vec3 InUnits(float x, float y, float z = 0) {
   return {x * kMinigameUnit, y * kMinigameUnit, z};
@@ -28,11 +34,11 @@ inline constexpr Vec3 InUnits(float x, float y, float z = 0) {
 
 // Moves `from` toward `to` by `speed` units per second for `dt` seconds: the
 // normalised difference over all three coordinates, nothing when the two
-// are 0.00001 world units apart or closer.
+// are 0.00001 units apart or closer.
 inline Vec3 StepToward(Vec3 from, Vec3 to, float speed, float dt) {
   const Vec3 d = to - from;
   const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  if (len <= 0.00001f) return from;
+  if (len <= 0.00001f * kMinigameUnit) return from;
   const float k = speed * kMinigameUnit * dt / len;
   return {from.x + d.x * k, from.y + d.y * k, from.z + d.z * k};
 }

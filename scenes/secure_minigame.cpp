@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "scenes/facility_helpers.h"
+#include "scenes/minigame_units.h"
 
 namespace fr {
 
@@ -18,8 +19,8 @@ void SecureMinigame::Update() {
   }
   if (ObjectToRotate)
     ObjectToRotate->SetEulerAngles(npc->position().x < to.x ? Vec3{0, 180, 0} : Vec3{0, 0, 0});
-  scenes::StepToward(*npc, to, speed);
-  if (Distance(npc->position(), to) < 1) {
+  npc->SetPosition(StepToward(npc->position(), to, speed, engine().deltaTime()));
+  if (UnitDistance(npc->position(), to) < 1) {
     int next;
     do next = engine().random().Range(0, 3);
     while (next == CurrentPos);
@@ -29,6 +30,13 @@ void SecureMinigame::Update() {
 
 void SecureMinigame::OnTriggerEnter2D(Collider2D& other) {
   if (other.gameObject().tag == "Player") GetManager->EndScene();
+}
+
+void SecureGuard::OnTriggerEnter2D(Collider2D& other) {
+  // A figure with two colliders touches twice; the run ends once.
+  if (other.gameObject().tag != "Player" || caught_ || !GetManager) return;
+  caught_ = true;
+  GetManager->EndGame();
 }
 
 }  // namespace fr

@@ -1,6 +1,7 @@
-// The secure minigame: a figure walks between four points, always to a new
+// The secure minigame: a guard walks between four points, always to a new
 // one; the player wins by reaching the behaviour's object, which keeps
-// pointing at where the figure is headed.
+// pointing at where the guard is headed, and is caught if the guard
+// touches them on the way.
 #pragma once
 
 #include <array>
@@ -18,11 +19,22 @@ class SecureMinigame : public Behaviour {
   // The point the figure walks to.
   int CurrentPos = 0;
   float dist = 0;  // no operation reads it
-  float speed = 0;
+  float speed = 0;  // minigame units per second
   Ref<::fr::GetManager> GetManager;
 
   void Update() override;
   void OnTriggerEnter2D(Collider2D& other) override;
+};
+
+// The guard's touch: a player it reaches is caught and the run ends.
+class SecureGuard : public Behaviour {
+ public:
+  Ref<::fr::GetManager> GetManager;
+
+  void OnTriggerEnter2D(Collider2D& other) override;
+
+ private:
+  bool caught_ = false;
 };
 
 }  // namespace fr

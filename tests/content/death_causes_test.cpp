@@ -20,6 +20,7 @@
 #include "scenes/goven_controller.h"
 #include "scenes/qor012.h"
 #include "scenes/qor106.h"
+#include "scenes/secure_minigame.h"
 #include "scenes/stalker_navigation.h"
 #include "scenes/tesla_gate.h"
 #include "scenes/wire_cut.h"
@@ -41,7 +42,7 @@ bool CanKill(const Object& scene) {
          scene.GetInChildren<CardSwipe>() || scene.GetInChildren<Wire_cut>() ||
          scene.GetInChildren<PDExit>() || scene.GetInChildren<Navigation049>() ||
          scene.GetInChildren<Navigation173>() || scene.GetInChildren<controll173>() ||
-         scene.GetInChildren<StrikeTrigger>();
+         scene.GetInChildren<StrikeTrigger>() || scene.GetInChildren<SecureGuard>();
 }
 
 TEST(DeathCauses, EveryDeadlySceneOfTheGameSaysWhatKilled) {

@@ -12,6 +12,7 @@
 #include "scenes/energy_controller.h"
 #include "scenes/enterence.h"
 #include "scenes/goven_controller.h"
+#include "scenes/minigame_units.h"
 #include "scenes/rdc_controller.h"
 #include "scenes/secure_minigame.h"
 #include "tests/scenes/scene_rig.h"
@@ -244,47 +245,72 @@ TEST(CameraRoom, TheDoorLeadsToTheSceneBehindIt) {
 
 // ---- secure minigame
 
-TEST(SecureMinigame, TheFigureAlwaysWalksToANewPointAndTheExitIsReachedByThePlayer) {
-  SceneRig rig(4, true);
+struct SecureRoom {
+  SceneRig rig;
   SecureMinigame* s = nullptr;
   Object* player = nullptr;
-  rig.Show([&](Object& root) {
-    Engine& e = root.engine();
-    Object& npc = e.Create("Guard", &root);
-    Object& look = e.Create("Visual", &npc);
-    Object& goal = e.Create("Goal", &root);
-    goal.localPosition = {500, 300, 0};
-    goal.Add<BoxCollider2D>(Vec2{40, 40}, true);
-    s = &goal.Add<SecureMinigame>();
-    const Vec3 points[4] = {{-30, -30, 0}, {30, -30, 0}, {30, 30, 0}, {-30, 30, 0}};
-    for (std::size_t i = 0; i < 4; ++i) {
-      Object& p = e.Create("Point" + std::to_string(i), &root);
-      p.localPosition = points[i];
-      s->pos[i] = p.ref();
-    }
-    s->npc = npc.ref();
-    s->ObjectToRotate = look.ref();
-    s->speed = 40;
-    s->GetManager = RefOf<GetManager>(&root);
-    player = &e.Create("Player", &root);
-    player->tag = "Player";
-    player->localPosition = {-500, -300, 0};
-    player->Add<BoxCollider2D>(Vec2{20, 20}, true);
-  });
-  std::vector<int> visits;
-  for (int i = 0; i < 600; ++i) {
-    const int before = s->CurrentPos;
-    rig.Ticks(1);
-    if (s->CurrentPos != before) visits.push_back(s->CurrentPos);
+  Object* guard = nullptr;
+  SecureRoom() : rig(4, true) {
+    rig.Show([&](Object& root) {
+      Engine& e = root.engine();
+      guard = &e.Create("Guard", &root);
+      Object& look = e.Create("Visual", guard);
+      guard->Add<BoxCollider2D>(Vec2{20, 60}, true);
+      guard->Add<SecureGuard>().GetManager = RefOf<GetManager>(&root);
+      Object& goal = e.Create("Goal", &root);
+      goal.localPosition = InUnits(12, 7);
+      goal.Add<BoxCollider2D>(Vec2{40, 40}, true);
+      s = &goal.Add<SecureMinigame>();
+      const Vec2 points[4] = {{-3, -2}, {3, -2}, {3, 2}, {-3, 2}};
+      for (std::size_t i = 0; i < 4; ++i) {
+        Object& p = e.Create("Point" + std::to_string(i), &root);
+        p.localPosition = InUnits(points[i].x, points[i].y);
+        s->pos[i] = p.ref();
+      }
+      s->npc = guard->ref();
+      s->ObjectToRotate = look.ref();
+      s->speed = 1.8f;  // units per second
+      s->GetManager = RefOf<GetManager>(&root);
+      player = &e.Create("Player", &root);
+      player->tag = "Player";
+      player->localPosition = InUnits(-12, -7);
+      player->Add<BoxCollider2D>(Vec2{20, 20}, true);
+    });
   }
-  ASSERT_GT(visits.size(), 5u);
-  for (std::size_t i = 1; i < visits.size(); ++i) EXPECT_NE(visits[i], visits[i - 1]);
-  const Vec3 to = s->pos[std::size_t(s->CurrentPos)]->position();
-  EXPECT_EQ(s->ObjectToRotate->eulerAngles().y, s->npc->position().x < to.x ? 180 : 0);
-  EXPECT_EQ(rig.outcome(), Outcome::Running);
-  player->SetPosition(s->gameObject().position());
-  EXPECT_EQ(rig.TicksUntilDecided(3), 1);
-  EXPECT_EQ(rig.outcome(), Outcome::Ended);
+};
+
+TEST(SecureMinigame, TheGuardMakesHisRoundsAtEveryFrameRateAndTheBeaconIsReachedByThePlayer) {
+  // Points 4 and 6 units apart at 1.8 units a second: a round in 20 seconds
+  // reaches a new point every few seconds, at a phone's 20 frames a second
+  // as at 60.
+  for (int fps : {60, 30, 20}) {
+    SCOPED_TRACE(fps);
+    SecureRoom room;
+    SecureMinigame* s = room.s;
+    std::vector<int> visits;
+    for (int i = 0; i < 20 * fps; ++i) {
+      const int before = s->CurrentPos;
+      room.rig.engine().StepFrameSeconds(1.0 / fps);
+      if (s->CurrentPos != before) visits.push_back(s->CurrentPos);
+    }
+    EXPECT_GE(visits.size(), 4u);
+    for (std::size_t i = 1; i < visits.size(); ++i) EXPECT_NE(visits[i], visits[i - 1]);
+    const Vec3 to = s->pos[std::size_t(s->CurrentPos)]->position();
+    EXPECT_EQ(s->ObjectToRotate->eulerAngles().y, s->npc->position().x < to.x ? 180 : 0);
+    EXPECT_EQ(room.rig.outcome(), Outcome::Running);
+    room.player->SetPosition(s->gameObject().position());
+    EXPECT_EQ(room.rig.TicksUntilDecided(3), 1);
+    EXPECT_EQ(room.rig.outcome(), Outcome::Ended);
+  }
+}
+
+TEST(SecureMinigame, TheGuardCatchesAPlayerHeTouches) {
+  SecureRoom room;
+  room.rig.Ticks(30);
+  ASSERT_EQ(room.rig.outcome(), Outcome::Running);
+  room.player->SetPosition(room.guard->position());
+  room.rig.Ticks(5);
+  EXPECT_EQ(room.rig.outcome(), Outcome::Died);
 }
 
 // ---- level 3 entrance

@@ -152,6 +152,22 @@ TEST(Navigation049, WalksItsWaypointsHuntsANearPlayerAndGoesBack) {
   EXPECT_EQ(s.Take(), SceneRig::Died);
 }
 
+TEST(StepToward, NoMoveWithinAHundredThousandthOfAUnit) {
+  // The stalkers' step: a target this close counts as reached, however the
+  // minigame's unit is drawn.
+  const struct {
+    float apart;  // units
+    bool moves;
+  } cases[] = {{0, false}, {0.000004f, false}, {0.00001f, false}, {0.00003f, true}, {1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.apart);
+    const Vec3 from{1, 2, 0}, to = from + Vec3{c.apart * kMinigameUnit, 0, 0};
+    const Vec3 stepped = StepToward(from, to, 2, 0.02f);
+    EXPECT_EQ(stepped.x != from.x, c.moves);
+    EXPECT_EQ(stepped.y, from.y);
+  }
+}
+
 TEST(controll173, TheEyesOpenInTimeOrTheRunEnds) {
   struct Case {
     const char* name;
