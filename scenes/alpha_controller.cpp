@@ -5,22 +5,21 @@
 #include "run/game_manager.h"
 #include "run/get_manager.h"
 #include "run/story_manager.h"
+#include "scenes/switch_labels.h"
 
 namespace fr {
 
 namespace {
 
-const TextSet kArmed = {"Enabled", "Включено",  "Włączone", "已启用",  "Aktiviert",
-                        "Activé",  "Abilitato", "Activado", "Activado"};
-const TextSet kDisarmed = {"Disabled",  "Отключено",   "Wyłączone",   "残障人士",   "Behinderte",
-                           "Désactivé", "Disattivato", "Desactivado", "Desactivado"};
+const TextSet& kArmed = scenes::kSwitchEnabled;
+const TextSet& kDisarmed = scenes::kSwitchDisabled;
 const TextSet kArmedLocked = {"Enabled(Locked)",      "Включено (заблокировано)", "Włączone(Zablokowane)",
                               "已启用（锁定）。",     "Aktiviert(Gesperrt)",      "Activé (verrouillé)",
                               "Abilitato (bloccato)", "Activado(Bloqueado)",      "Activado(Bloqueado)"};
 const TextSet kDisarmedLocked = {
     "Disabled(Locked)",      "Отключен (заблокирован)", "Wyłączone(Zablokowane)",  "禁用(锁定)",
     "Deaktiviert(Gesperrt)", "Désactivé (verrouillé)",  "Disabilitato (bloccato)", "Desactivado (bloqueado)",
-    "Deficiente(Bloqueado)"};
+    "Desactivado(Bloqueado)"};
 const TextSet kLaunched = {"Launched!", "Запущено!", "Uruchomione!", "启动了!", "Gestartet!",
                            "Lancé !",   "Lanciato!", "¡Lanzado!",    "Lançado!"};
 const TextSet kReady = {

@@ -185,6 +185,33 @@ TEST(RemoteDoorSwitch, FlipsTheStorysSwitchOnceEitherWayAndEnds250FramesLater) {
   }
 }
 
+TEST(Switches, TheOffLabelSaysSwitchedOffInEveryLanguage) {
+  // The words the warhead's arming lever uses: switched off, not a word for
+  // people with disabilities.
+  const char* const off[9] = {"Disabled",  "Отключено",   "Wyłączone",   "禁用",       "Deaktiviert",
+                              "Désactivé", "Disattivato", "Desactivado", "Desactivado"};
+  for (int language = 0; language < 9; ++language) {
+    SCOPED_TRACE(language);
+    SceneRig rig;
+    rig.Language(language);
+    RDCcontroller* r = nullptr;
+    Goven_Controller* g = nullptr;
+    rig.Show([&](Object& root) {
+      r = &root.Add<RDCcontroller>();
+      r->GetManager = RefOf<GetManager>(&root);
+      r->text = RefOf<Text>(&root.engine().Create("RemoteLabel", &root).Add<Text>().gameObject());
+      g = &root.Add<Goven_Controller>();
+      g->manager = RefOf<GetManager>(&root);
+      g->govenImage = root.engine().Create("CameraPicture", &root).ref();
+      g->turnText = RefOf<Text>(&root.engine().Create("CameraLabel", &root).Add<Text>().gameObject());
+    });
+    rig.Ticks(1);
+    EXPECT_EQ(r->text->text, off[language]);
+    g->Disabler();
+    EXPECT_EQ(g->turnText->text, off[language]);
+  }
+}
+
 // ---- camera room
 
 struct CameraRoom {

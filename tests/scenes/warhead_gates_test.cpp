@@ -77,6 +77,28 @@ TEST(WarheadRoom, LockedUntilUnlockedThenArmsLaunchesOnceAndDisarms) {
   EXPECT_EQ(s.Played("turn"), 2);
 }
 
+TEST(WarheadRoom, TheDisarmedLeverSaysSwitchedOffLockedOrNot) {
+  // Chinese, German and Portuguese once read "people with disabilities".
+  const struct {
+    int language;
+    const char* locked;
+    const char* unlocked;
+  } cases[] = {{3, "禁用(锁定)", "禁用"},
+               {4, "Deaktiviert(Gesperrt)", "Deaktiviert"},
+               {8, "Desactivado(Bloqueado)", "Desactivado"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    OnShow s(WarheadRoom(), 1, c.language);
+    auto& room = s.Get<Alpha_controller>();
+    s.story().alpha = 0;  // disarmed in an earlier visit
+    room.UpdateTurns();
+    EXPECT_EQ(room.turn1Text->text, c.locked);
+    room.Interacted->SetActive(true);
+    s.Ticks(2);
+    EXPECT_EQ(room.turn1Text->text, c.unlocked);
+  }
+}
+
 TEST(WarheadRoom, EndsAfter450IdleFramesCountedFromTheLastLeverNotFromTheUnlock) {
   OnShow s(WarheadRoom(), 1, 1);
   auto& room = s.Get<Alpha_controller>();
