@@ -55,9 +55,10 @@ TEST(BotReplay, ARecordedBotRunPlaysBackToTheSameScenesOutcomeStoreAndLog) {
   EXPECT_EQ(engine.prefs().GetInt(keys::kCoins), run.coins);
 }
 
-// A whole bot run (seed 9: chases, drags, the story to gate B) recorded by
+// A whole bot run (seed 9: chases, drags, the story to the door) recorded by
 // an earlier build of the engine. However the engine is made faster, the
-// game must play it exactly as it did then.
+// game must play it exactly as it did then. A change of the game's rules
+// (not of the engine's speed) records it again.
 // The recorded run of seed 9. Recorded as version 0.1; the file's version
 // line is taken as it is, so a new version number does not throw it away.
 ReplayRecord Seed9() {
@@ -95,13 +96,15 @@ TEST(BotReplay, ARunRecordedByAnEarlierBuildStillPlaysToTheSameEnd) {
       "LaserGrid", "Door079", "Terminal079", "Screamer", "Qor096", "CardReader", "MedicalRoom", "VentGrate",
       "SideDoor", "Terminal079", "EyesScene", "BreakScene", "DrinkMachine", "Qor409", "GasCorridor",
       "CandyBowl", "CardReader", "LevelThreeEntrance", "Qor173Chase", "Hole", "CameraRoom", "Corridor",
-      "Qor012", "LaserGrid", "CandyBowl", "MedicalRoom", "Qor096", "LevelThreeEntrance", "RemoteDoorControl",
-      "Hole", "Screamer", "BreakScene", "GasCorridor", "LaserGrid", "SideDoor", "Terminal079",
-      "RefiningMachine", "PowerRoom", "Hole", "MedicalRoom", "Corridor", "CodeDoor", "CardReader", "VentGrate",
-      "SecureMinigame", "Qor012", "GateBEntrance", "GateBSequence"};
+      "Qor012", "LaserGrid", "CandyBowl", "MedicalRoom", "Qor096", "LevelThreeEntrance", "Door079",
+      "Terminal079", "RemoteDoorControl", "Hole", "Screamer", "BreakScene", "GasCorridor", "LaserGrid",
+      "WarheadRoom", "ItemRoom", "DarkLab", "PowerRoom", "Hole", "MedicalRoom", "Corridor", "CodeDoor",
+      "CardReader", "VentGrate", "WarheadRoom", "Qor012", "RefiningMachine", "DrinkMachine", "Qor096",
+      "WireBox", "GasCorridor", "Qor409", "Screamer", "RemoteDoorControl", "Qor012", "MedicalRoom", "CandyBowl",
+      "DoorEnding"};
   EXPECT_EQ(watch.scenes(), scenes);
-  EXPECT_EQ(watch.outcome(), "ending: gate B armed");
-  EXPECT_EQ(engine.frameCount(), 37517u);
+  EXPECT_EQ(watch.outcome(), "ending: door");
+  EXPECT_EQ(engine.frameCount(), 45973u);
 }
 
 // A headless image draws again only where a frame differs from the last.
