@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "bot/player.h"
@@ -30,6 +31,16 @@ namespace {
 constexpr int kSecond = 60;  // frames
 
 bool Shown(const Object* o) { return o && o->activeInHierarchy(); }
+
+// The object named `name` anywhere in `root`'s tree, wherever the
+// scene's layout puts it; null when there is none.
+const Object* Seek(const Object& root, std::string_view name) {
+  for (const auto& c : root.children()) {
+    if (c->name == name) return c.get();
+    if (const Object* found = Seek(*c, name)) return found;
+  }
+  return nullptr;
+}
 
 // Taps the first of `names` the scene shows.
 bool TapFirst(Player& p, Object& scene, std::initializer_list<const char*> names) {
@@ -218,7 +229,7 @@ void WarheadRoom(Player& p, Object& s) {
   if (!p.choices.disarm) return;
   const Obj scene = s.ref();
   auto locked = [&scene] {
-    const Object* label = scene ? scene->Find("ArmText") : nullptr;
+    const Object* label = scene ? Seek(*scene, "ArmText") : nullptr;
     const Text* text = label ? label->Get<Text>() : nullptr;
     return !text || text->text.find('(') != std::string::npos || text->text.find("（") != std::string::npos;
   };

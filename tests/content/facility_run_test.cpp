@@ -21,6 +21,7 @@
 #include "scenes/coffe_controller.h"
 #include "scenes/controll096.h"
 #include "scenes/controll173.h"
+#include "items/item_ids.h"
 #include "items/item_sources.h"
 #include "items/up_machine_controller.h"
 #include "scenes/controll409.h"
@@ -297,6 +298,40 @@ TEST(FacilityRun, ThePlayerShowsTheLevelThreeEntranceACardThatFits) {
   ASSERT_TRUE(g.NextSceneWithin(60 * 12));
   EXPECT_EQ(g.scene()->name, next->name);
   EXPECT_EQ(g.story().Story1Status, step + 1);
+}
+
+// The warhead room as the player reads it: locked, it takes a card and the
+// armed lever is pulled; met again unlocked, no card goes and the lever is
+// pulled only while it stands armed; a player who means to leave it armed
+// spends nothing.
+TEST(FacilityRun, ThePlayerDisarmsTheWarheadByWhatItsLabelAndLeverShow) {
+  struct Case {
+    bool disarm, unlockedBefore;
+    int alphaBefore;
+    int cardsAfter, alphaAfter;
+  };
+  for (const Case& c : {Case{true, false, 1, 0, 0}, Case{true, true, 1, 1, 0}, Case{true, true, 0, 1, 0},
+                        Case{false, false, 1, 1, 1}}) {
+    SCOPED_TRACE(::testing::Message() << c.disarm << c.unlockedBefore << c.alphaBefore);
+    Game g(12);
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    g.story().alphaAccess = c.unlockedBefore ? 1 : 0;
+    g.story().alpha = c.alphaBefore;
+    g.gm().StartSceneNS(g.story().alphaScene);
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    bot::Player hand(*g.engine, 12);
+    hand.choices.disarm = c.disarm;
+    g.inventory().GiveItem(5);
+    hand.LookAfterYourself();
+    hand.Play(*g.scene());
+    g.Frames(10);
+    int cards = 0;
+    for (int i = 0; i < items::kRegularSlots; ++i) cards += g.inventory().ItemIn(i) == 5 ? 1 : 0;
+    EXPECT_EQ(cards, c.cardsAfter);
+    EXPECT_EQ(g.story().alpha, c.alphaAfter);
+    EXPECT_EQ(g.story().alphaAccess, c.disarm || c.unlockedBefore ? 1 : 0);
+  }
 }
 
 TEST(FacilityRun, TheLevelThreeEntranceOpensForACardOfLevelThreeAndLeadsOnInTheStory) {
