@@ -197,11 +197,12 @@ TemplateRef CameraRoom(const TemplateRef& behindDoor) {
     kit::Sprite(root, "Camera", "control_camera", {-420, 190}, {200, 110}, 5);
     kit::Sprite(root, "Monitor", "control_monitor_off", {-150, -60}, {360, 280}, 5);
     Object& picture = kit::Sprite(root, "CameraPicture", "control_monitor", {-150, -60}, {360, 280}, 6);
-    // The scare: it makes the player ill the first time and takes itself
-    // away a second later; the camera shows it again at each step.
+    // The scare: it startles (the camera is the room's danger, not a
+    // sickness) and takes itself away a second later; the camera shows it
+    // again at each step.
     Object& scare = kit::Sprite(root, "Screamer", "hazard_screamer", {0, -20}, {900, 620}, 60);
     scare.SetActive(false);
-    scare.Add<screamer>();
+    scare.Add<screamer>().sickens = false;
     Object& sw = e.Create("Switch", &root);
     sw.localPosition = {170, -40};
     // "Enabled" is true while the camera is off: the switch is down then.

@@ -12,15 +12,15 @@ namespace {
 using kit::Texts;
 
 const Texts kVentPrompt = {
-    "The only way on is through the vent. Mind the sharp edges.",
-    "Дальше только через вентиляцию. Осторожно, острые края.",
-    "Dalej można tylko przez wentylację. Uwaga na ostre krawędzie.",
-    "唯一的出路是通风管道。小心锋利的边缘。",
-    "Weiter geht es nur durch den Schacht. Vorsicht, scharfe Kanten.",
-    "Le seul passage est la ventilation. Attention aux bords tranchants.",
-    "L'unica via è il condotto. Attenzione ai bordi taglienti.",
-    "Solo se puede seguir por el conducto. Cuidado con los bordes afilados.",
-    "O único caminho é pela ventilação. Cuidado com as arestas afiadas.",
+    "The only way on is through the vent. Squeeze through its sharp edges, or wait for the loose grate to give.",
+    "Дальше только через вентиляцию. Протиснись сквозь острые края или подожди, пока решётка не отвалится.",
+    "Dalej tylko przez wentylację. Przeciśnij się przez ostre krawędzie albo poczekaj, aż kratka puści.",
+    "唯一的出路是通风管道。从锋利的边缘挤过去，或者等松动的格栅自己掉下来。",
+    "Weiter geht es nur durch den Schacht. Zwäng dich durch die scharfen Kanten oder warte, bis das lose Gitter nachgibt.",
+    "Le seul passage est la ventilation. Faufilez-vous entre les bords tranchants, ou attendez que la grille cède.",
+    "L'unica via è il condotto. Passa tra i bordi taglienti, o aspetta che la grata allentata ceda.",
+    "Solo se puede seguir por el conducto. Pasa entre los bordes afilados o espera a que la rejilla suelta ceda.",
+    "O único caminho é pela ventilação. Passe pelas arestas afiadas ou espere a grade solta ceder.",
 };
 const Texts kLaserPrompt = {
     "A laser grid is closing in! Hit the emergency stop.",

@@ -5,6 +5,7 @@
 namespace fr {
 
 void screamer::Start() {
+  if (!sickens) return;
   Obj status = engine().Find("PlayerStatus");
   if (auto* stats = status ? status->Get<PlayerStats>() : nullptr) stats->ChangeStatus(1, 1);
 }

@@ -48,6 +48,9 @@ void enter079::Start() {
   Prefs& prefs = engine().prefs();
   if (Story->Story1Status != 0) {
     SetText(prefs, textInteract.get(), kLevel3);
+    // At the first step the door shuts before the player is through: the
+    // card it read stays with the player, who needs it again.
+    if (Story->Story1Status == 1 && interact) interact->InteractType = Interact::kKeeps;
     return;
   }
   // Before the story has begun the broken door opens to anything.

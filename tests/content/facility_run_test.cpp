@@ -12,6 +12,7 @@
 #include "content/hud.h"
 #include "content/puzzles.h"
 #include "content/rooms.h"
+#include "content/terminal.h"
 #include "content/facility_scenes.h"
 #include "run/keys.h"
 #include "run/story_scenes.h"
@@ -359,6 +360,55 @@ TEST(FacilityRun, TheLevelThreeEntranceOpensForACardOfLevelThreeAndLeadsOnInTheS
       EXPECT_EQ(g.Count("2"), 1);
     }
   }
+}
+
+TEST(FacilityRun, TheShutDoorOfQor079GivesTheCardBack) {
+  // At the story's first step the door reads a level 3 card and shuts before
+  // the player is through: the card is still the player's for the next try.
+  Game g(9);
+  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+  g.engine->LoadLevelNow("SampleScene");
+  g.story().Story1Status = 1;
+  g.gm().StartSceneNS(terminal::Door(terminal::Dialog()));
+  ASSERT_TRUE(g.NextSceneWithin(400));
+  g.inventory().GiveItem(3);
+  g.DragFromTo(hud::SlotAt(6), hud::SlotAt(0));
+  g.DragFromTo(hud::SlotAt(0), g.Screen(*g.scene()->Find(rooms::kProp)));
+  ASSERT_TRUE(g.NextSceneWithin(60 * 12));
+  EXPECT_EQ(g.story().Story1Status, 2);
+  EXPECT_EQ(g.inventory().ItemIn(0), 3);
+}
+
+TEST(FacilityRun, TheCameraRoomsScareStartlesButDoesNotSicken) {
+  Game g(9);
+  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+  g.engine->LoadLevelNow("SampleScene");
+  g.gm().StartSceneNS(g.Pool1Named("CameraRoom"));
+  ASSERT_TRUE(g.NextSceneWithin(400));
+  g.Frames(200);  // past the first step: the scare is up
+  ASSERT_TRUE(g.scene()->Find("Screamer")->activeSelf());
+  EXPECT_EQ(g.stats().ColdStatus, -1);
+  // A player who is ill already survives it too, and the room ends the run
+  // only by its camera, at the second step.
+  g.stats().SetCold();
+  g.Frames(70);  // the scare has gone again
+  g.TapOn(*g.scene()->Find("Switch"));
+  ASSERT_TRUE(g.NextSceneWithin(60 * 12));
+  EXPECT_FALSE(g.gm().IsDead);
+}
+
+TEST(FacilityRun, TheVentGrateLeftAloneComesOffWithoutACut) {
+  // A bleeding player would die of the vent's edges: waiting is the way on.
+  Game g(9);
+  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+  g.engine->LoadLevelNow("SampleScene");
+  g.stats().SetBlood();
+  const float blood = g.stats().BloodStatus;
+  g.gm().StartSceneNS(g.Pool1Named("VentGrate"));
+  ASSERT_TRUE(g.NextSceneWithin(400));
+  ASSERT_TRUE(g.NextSceneWithin(60 * 25));
+  EXPECT_FALSE(g.gm().IsDead);
+  EXPECT_EQ(g.stats().BloodStatus, blood + 1);  // the scene's end, not a wound
 }
 
 }  // namespace
