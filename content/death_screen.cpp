@@ -259,9 +259,16 @@ Object& BuildDeathScreen(Object& canvas, GameManager& gm, LoadMenu& toMenu) {
   // The offer: only past a checkpoint, and only sometimes (the death screen
   // decides); an ad brings the run back to its break scene.
   Object& offer = kit::Sprite(screen, death::kOffer, "ui_panel", {0, -110}, {760, 190});
-  kit::Label(offer, "Text", kOfferText, {0, 42}, {700, 60}, 30, kit::kInk);
-  kit::TextButton(offer, "Watch", kWatch, {-150, -40}, {260, 80}, [self] {
+  Obj offerText = kit::Label(offer, "Text", kOfferText, {0, 42}, {700, 60}, 30, kit::kInk).ref();
+  // In the offer's words' place when "Watch" finds no ad loaded yet.
+  Obj noAd = kit::Label(offer, "NoAd", kit::kNoAdReady, {0, 42}, {700, 60}, 28, kit::kDanger).ref();
+  noAd->SetActive(false);
+  Ref<Ads_controller> adsRef = gm.ads;
+  kit::TextButton(offer, "Watch", kWatch, {-150, -40}, {260, 80}, [self, adsRef, offerText, noAd] {
+    const bool ready = adsRef && adsRef->IsAdsLoaded();
     if (self) self->goAds();
+    if (noAd) noAd->SetActive(!ready);
+    if (offerText) offerText->SetActive(ready);
   });
   kit::TextButton(offer, "Decline", kDecline, {150, -40}, {260, 80}, [self] {
     if (self) self->closeAds();

@@ -7,6 +7,18 @@
 
 namespace fr::kit {
 
+const Texts kNoAdReady = {
+    "No ad is ready yet. Try again in a moment.",
+    "Реклама ещё не готова. Попробуй чуть позже.",
+    "Reklama nie jest jeszcze gotowa. Spróbuj za chwilę.",
+    "广告还没准备好，请稍后再试。",
+    "Noch keine Werbung bereit. Versuch es gleich noch einmal.",
+    "Aucune pub n'est encore prête. Réessaie dans un instant.",
+    "Nessuna pubblicità è ancora pronta. Riprova tra un attimo.",
+    "Aún no hay ningún anuncio listo. Inténtalo en un momento.",
+    "Nenhum anúncio está pronto ainda. Tente de novo daqui a pouco.",
+};
+
 ArtRef Picture(std::string_view name) {
   static std::map<std::string, ArtRef, std::less<>> cache;
   if (auto it = cache.find(name); it != cache.end()) return it->second;

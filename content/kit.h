@@ -25,6 +25,9 @@ ClipRef Sound(std::string_view name);
 // Nine texts in language id order.
 using Texts = std::vector<std::string>;
 
+// Said where a "Watch" button found no ad loaded yet.
+extern const Texts kNoAdReady;
+
 inline constexpr Color kInk{0.86f, 0.88f, 0.82f, 1};     // everyday text
 inline constexpr Color kAmber{0.98f, 0.72f, 0.25f, 1};   // what to act on
 inline constexpr Color kDanger{0.95f, 0.3f, 0.25f, 1};

@@ -29,17 +29,6 @@ const kit::Texts kOffer = {
 };
 const kit::Texts kWatch = {"Watch",    "Смотреть", "Obejrzyj", "观看",    "Ansehen",
                            "Regarder", "Guarda",   "Ver",      "Assistir"};
-const kit::Texts kNoAd = {
-    "No ad is ready yet. Try again in a moment.",
-    "Реклама ещё не готова. Попробуй чуть позже.",
-    "Reklama nie jest jeszcze gotowa. Spróbuj za chwilę.",
-    "广告还没准备好，请稍后再试。",
-    "Noch keine Werbung bereit. Versuch es gleich noch einmal.",
-    "Aucune pub n'est encore prête. Réessaie dans un instant.",
-    "Nessuna pubblicità è ancora pronta. Riprova tra un attimo.",
-    "Aún no hay ningún anuncio listo. Inténtalo en un momento.",
-    "Nenhum anúncio está pronto ainda. Tente de novo daqui a pouco.",
-};
 const kit::Texts kNoThanks = {"No, thanks", "Нет, спасибо", "Nie, dziękuję", "不用了",       "Nein, danke",
                               "Non merci",  "No, grazie",   "No, gracias",   "Não, obrigado"};
 
@@ -161,7 +150,7 @@ Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& pan
   kit::Sprite(offer, "Coin", "menu_coin", {0, 100}, {70, 70});
   kit::Label(offer, "Text", kOffer, {0, 20}, {580, 80}, 32, kit::kInk);
   // Said under the buttons when "Watch" finds no ad loaded: the tap is heard.
-  Object& noAd = kit::Label(offer, "NoAd", kNoAd, {0, -170}, {620, 44}, 26, kit::kDanger);
+  Object& noAd = kit::Label(offer, "NoAd", kit::kNoAdReady, {0, -170}, {620, 44}, 26, kit::kDanger);
   noAd.SetActive(false);
   Obj noAdRef = noAd.ref();
   Ref<Ads_controller> adsRef = ads.ref(&ads);

@@ -133,8 +133,6 @@ TEST(Readable, ThePromptAndTheHudLieOverTheConditionTints) {
     stats.ColdStatus = stats.MaxCold - 1;
     stats.UpdateStatus();
     g.Frames(1);
-    std::string shot = std::string(FR_TEST_TMP) + "/tinted-" + name + ".png";
-    ASSERT_TRUE(RenderToPNG(*g.engine, shot, error)) << error;  // to look at
     DrawList frame;
     g.engine->BuildDrawList(frame);
     const int blood = DrawnAt(frame, *stats.BloodImage->gameObject().ref());
@@ -169,6 +167,22 @@ TEST(Readable, TheDeathPanelIsOpaqueFromItsFirstFrame) {
     ASSERT_GE(shade.size.x, float(kDesignWidth));
     ASSERT_GE(shade.size.y, float(kDesignHeight));
   }
+}
+
+TEST(Readable, TheRevivalOffersWatchSaysSoWhenNoAdIsReady) {
+  test::Game g(3);  // an ads network that never fills
+  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+  g.engine->LoadLevelNow("SampleScene");
+  ASSERT_TRUE(g.NextSceneWithin(400));
+  g.gm().EndGame();
+  g.Frames(70);
+  Object& offer = *g.engine->Find("DeathUI")->Find("RevivalOffer");
+  offer.SetActive(true);  // as a won roll past the checkpoint shows it
+  g.Frames(1);
+  g.TapOn(*offer.Find("Watch"));
+  EXPECT_TRUE(offer.Find("NoAd")->activeSelf());
+  EXPECT_FALSE(offer.Find("Text")->activeSelf());
+  EXPECT_FALSE(g.engine->ads().Showing());
 }
 
 }  // namespace
