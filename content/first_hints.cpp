@@ -56,7 +56,7 @@ const kit::Texts kBinHint = {
 };
 
 // Beside what it points at, never over it: left of the gift frame, above
-// the slot strip, left of the bag, above the bin. Each has other places
+// the slot strip and the figure's head, left of the bag, above the bin. Each has other places
 // for a scene whose figure or prompt stands in the first.
 Obj Plate(Object& canvas, const char* name, const kit::Texts& texts, Vec2 at, Vec2 size) {
   Object& plate = kit::Sprite(canvas, name, "ui_panel", at, size);
@@ -77,10 +77,11 @@ Object& BuildFirstHints(Engine& e, inventoryController& inventory, GameManager& 
   // prompt's band runs along the top (y 258 and up).
   hints.plates[FirstHints::Gift] = Plate(canvas, "GiftHint", kGiftHint, {30, 160}, {520, 110});
   hints.spots[FirstHints::Gift] = {{30, 160}, {370, 10}, {-330, 160}};
-  hints.plates[FirstHints::Slots] = Plate(canvas, "SlotsHint", kSlotsHint, {40, -160}, {600, 110});
-  hints.spots[FirstHints::Slots] = {{40, -160}, {200, -160}, {-250, -30}, {250, 30}};
-  hints.plates[FirstHints::Bag] = Plate(canvas, "BagHint", kBagHint, {300, -180}, {460, 100});
-  hints.spots[FirstHints::Bag] = {{300, -180}, {300, -60}, {-100, 60}};
+  hints.plates[FirstHints::Slots] = Plate(canvas, "SlotsHint", kSlotsHint, {-280, 50}, {560, 110});
+  hints.spots[FirstHints::Slots] = {{-280, 50}, {40, -160}, {200, -160}, {250, 30}};
+  // The slots are put away when it comes: it takes their place at the bottom.
+  hints.plates[FirstHints::Bag] = Plate(canvas, "BagHint", kBagHint, {300, -290}, {460, 100});
+  hints.spots[FirstHints::Bag] = {{300, -290}, {300, -60}, {-100, 60}};
   hints.plates[FirstHints::Bin] = Plate(canvas, "BinHint", kBinHint, {-360, 60}, {560, 100});
   hints.spots[FirstHints::Bin] = {{-360, 60}, {150, -165}, {150, 60}};
   return canvas;
