@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -127,27 +128,34 @@ bool ReadBoard(Object& s, PowerBoard& b) {
 
 // The shortest order of levers, worked out on paper, that brings the door
 // to the mark the prompt names without either side dropping under its
-// limit, each by `margin` to spare (the amounts are written rounded).
-std::string PowerOrder(const PowerBoard& start, float margin) {
+// limit. The amounts are written rounded down: `sure` asks that it work
+// whatever the hidden hundredths, else that it can work; `tried` orders are
+// left out.
+std::string PowerOrder(const PowerBoard& start, bool sure, const std::set<std::string>& tried) {
+  constexpr float kHidden = 0.01f;  // what the rounding may have cut off
   struct State {
-    PowerBoard b;
+    std::array<bool, 3> toDoor;
+    float doorLo, doorHi, labLo, labHi;
     std::string moves;
   };
-  std::deque<State> open = {{start, ""}};
+  std::deque<State> open = {{start.toDoor, start.door, start.door, start.lab, start.lab, ""}};
   while (!open.empty()) {
     State st = open.front();
     open.pop_front();
     if (st.moves.size() >= 5) continue;
     for (std::size_t k = 0; k < 3; ++k) {
       State n = st;
-      const float d = n.b.toDoor[k] ? n.b.amount[k] : -n.b.amount[k];
-      n.b.door += d;
-      n.b.lab -= d;
-      n.b.toDoor[k] = !n.b.toDoor[k];
+      const float lo = start.amount[k], hi = start.amount[k] + kHidden;
+      if (n.toDoor[k]) {
+        n.doorLo += lo, n.doorHi += hi, n.labLo -= hi, n.labHi -= lo;
+      } else {
+        n.doorLo -= hi, n.doorHi -= lo, n.labLo += lo, n.labHi += hi;
+      }
+      n.toDoor[k] = !n.toDoor[k];
       n.moves += char('0' + k);
-      const float limit = Energy_controller::kOverload + margin;
-      if (n.b.door < limit || n.b.lab < limit) continue;
-      if (n.b.door >= Energy_controller::kOpens + margin) return n.moves;
+      const float door = sure ? n.doorLo : n.doorHi, lab = sure ? n.labLo : n.labHi;
+      if (door < Energy_controller::kOverload || lab < Energy_controller::kOverload) continue;
+      if (door >= Energy_controller::kOpens && !tried.count(n.moves)) return n.moves;
       open.push_back(n);
     }
   }
@@ -156,12 +164,18 @@ std::string PowerOrder(const PowerBoard& start, float margin) {
 
 void PowerRoom(Player& p, Object& s) {
   const Obj scene = s.ref();
-  // A plan that the rounding defeats is worked out again from what the
-  // board shows then, with more to spare.
-  for (float margin : {0.0f, 0.015f, 0.03f}) {
+  // An order is tried, and when the door stays shut (or the room trips and
+  // resets) the next from what the board shows then: first those that work
+  // whatever the rounding hides, then those that may.
+  std::set<std::string> tried;
+  for (int attempt = 0; attempt < 4; ++attempt) {
     PowerBoard board;
     if (!scene || p.RunOver() || !ReadBoard(*scene, board) || board.open) return;
-    for (char k : PowerOrder(board, margin)) {
+    std::string order = PowerOrder(board, true, tried);
+    if (order.empty()) order = PowerOrder(board, false, tried);
+    if (order.empty()) return;
+    tried.insert(order);
+    for (char k : order) {
       if (!scene) return;
       if (Object* lever = scene->Find(std::string("Lever") + k)) p.Tap(p.Screen(*lever));
       if (!p.Frames(12)) return;

@@ -282,6 +282,27 @@ TEST(FacilityRun, TheWireBoxShowsWhichWireRunsToTheDoor) {
   }
 }
 
+// Every power room can be opened, and the player opens each from what its
+// board shows: the amounts written over the levers (rounded down), the way
+// each lever stands, and the meters.
+TEST(FacilityRun, ThePlayerOpensEveryPowerRoomFromWhatItsBoardShows) {
+  int shut = 0;
+  for (std::uint64_t seed = 1; seed <= 80; ++seed) {
+    Game g(seed);
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    g.gm().StartSceneNS(g.Pool1Named("PowerRoom"));
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    const Ref<Energy_controller> room = RefOf<Energy_controller>(g.scene());
+    bot::Player(*g.engine, seed).Play(*g.scene());
+    if (!room || !room->isAccess) {
+      ++shut;
+      ADD_FAILURE() << "seed " << seed << ": the door stayed shut";
+    }
+  }
+  EXPECT_EQ(shut, 0);
+}
+
 // The player carries a level 3 card through the way down to level 3: the
 // door looks at it and the story moves on.
 TEST(FacilityRun, ThePlayerShowsTheLevelThreeEntranceACardThatFits) {
