@@ -55,6 +55,44 @@ void Ad::Show() {
   if (auto sdk = sdk_.lock()) (*sdk)->Show(*this);
 }
 
+namespace {
+
+// Raises a batch of events, in order, then lets the ads go.
+template <class DueList, class EventKind>
+void RaiseAll(DueList& work) {
+  for (auto& d : work) {
+    Ad& ad = *d.ad;
+    const std::function<void()>* fn = nullptr;
+    switch (d.event) {
+      case EventKind::Loaded:
+        fn = &ad.OnAdLoaded;
+        break;
+      case EventKind::Failed:
+        fn = &ad.OnAdFailedToLoad;
+        break;
+      case EventKind::Reward:
+        fn = &ad.OnUserEarnedReward;
+        break;
+      case EventKind::Closed:
+        fn = &ad.OnAdClosed;
+        break;
+    }
+    if (fn && *fn) (*fn)();
+  }
+  work.clear();
+}
+
+}  // namespace
+
+#ifdef FR_NO_THREADS
+// A build without threads (the web page): the events are raised on the
+// main thread, at the very point where the threaded network raises them
+// while the main thread waits, so a handler sees the same events at the
+// same frames; its Engine::Post runs at the next frame's start as before.
+struct AdsSdk::Worker {
+  void RaiseAndWait(std::vector<Due> events) { RaiseAll<std::vector<Due>, Event>(events); }
+};
+#else
 // The network's own thread: it raises the events handed to it, one batch at
 // a time, while the main thread waits.
 struct AdsSdk::Worker {
@@ -82,26 +120,8 @@ struct AdsSdk::Worker {
       std::vector<Due> work = std::move(batch);
       batch.clear();
       lock.unlock();
-      for (Due& d : work) {
-        Ad& ad = *d.ad;
-        const std::function<void()>* fn = nullptr;
-        switch (d.event) {
-          case Event::Loaded:
-            fn = &ad.OnAdLoaded;
-            break;
-          case Event::Failed:
-            fn = &ad.OnAdFailedToLoad;
-            break;
-          case Event::Reward:
-            fn = &ad.OnUserEarnedReward;
-            break;
-          case Event::Closed:
-            fn = &ad.OnAdClosed;
-            break;
-        }
-        if (fn && *fn) (*fn)();
-      }
-      work.clear();  // the ads are let go here, off the main thread's watch
+      // The ads are let go inside, off the main thread's watch.
+      RaiseAll<std::vector<Due>, Event>(work);
       lock.lock();
       busy = false;
       cv.notify_all();
@@ -116,6 +136,7 @@ struct AdsSdk::Worker {
     cv.wait(lock, [this] { return !busy; });
   }
 };
+#endif
 
 AdsSdk::AdsSdk() : AdsSdk(Options{}) {}
 

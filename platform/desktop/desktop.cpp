@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -105,218 +102,6 @@ std::unique_ptr<Host> MakeDesktopHost(std::string languageOverride, LogFn log) {
   return std::make_unique<DesktopHost>(std::move(languageOverride), std::move(log));
 }
 
-// ---- sound
-
-namespace {
-
-// Runs `open` with the process's standard error pointed at nothing and
-// SDL's log muted: looking for a sound device on a machine without one
-// makes the sound libraries print a dozen lines of their own, and the game
-// says what matters in one line afterwards.
-template <class F>
-void Quietly(F&& open) {
-  std::fflush(stderr);
-  const int saved = dup(STDERR_FILENO);
-  const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const bool muted = saved >= 0 && nothing >= 0 && dup2(nothing, STDERR_FILENO) >= 0;
-  SDL_LogOutputFunction logFn = nullptr;
-  void* logData = nullptr;
-  SDL_LogGetOutputFunction(&logFn, &logData);
-  SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
-  open();
-  SDL_LogSetOutputFunction(logFn, logData);
-  std::fflush(stderr);
-  if (muted) dup2(saved, STDERR_FILENO);
-  if (saved >= 0) close(saved);
-  if (nothing >= 0) close(nothing);
-}
-
-// SDL_mixer, loaded only once a sound device has opened: the library and
-// the decoders it brings along (a dozen more libraries) cost start-up time
-// and memory that a machine without sound never needs.
-}  // namespace
-
-struct Mixer {
-  int (*OpenAudio)(int, Uint16, int, int) = nullptr;
-  int (*QuerySpec)(int*, Uint16*, int*) = nullptr;
-  int (*AllocateChannels)(int) = nullptr;
-  void (*CloseAudio)() = nullptr;
-  int (*HaltChannel)(int) = nullptr;
-  void (*FreeChunk)(Mix_Chunk*) = nullptr;
-  int (*GroupAvailable)(int) = nullptr;
-  int (*GroupOldest)(int) = nullptr;
-  int (*Volume)(int, int) = nullptr;
-  int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
-  int (*GroupChannels)(int, int, int) = nullptr;
-};
-
-namespace {
-
-// The sounds' channels and their group; the bed plays on the channel after.
-constexpr int kShotChannels = 16;
-constexpr int kShots = 0;
-
-template <class F>
-bool Bind(void* library, const char* name, F& out) {
-  out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-  return out != nullptr;
-}
-
-// Loads the library once; null with SDL's error when it cannot be had.
-const Mixer* LoadMixer() {
-  static Mixer mixer;
-  static bool loaded = [] {
-    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
-    return library && Bind(library, "Mix_OpenAudio", mixer.OpenAudio) &&
-           Bind(library, "Mix_QuerySpec", mixer.QuerySpec) &&
-           Bind(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-           Bind(library, "Mix_CloseAudio", mixer.CloseAudio) &&
-           Bind(library, "Mix_HaltChannel", mixer.HaltChannel) &&
-           Bind(library, "Mix_FreeChunk", mixer.FreeChunk) &&
-           Bind(library, "Mix_GroupAvailable", mixer.GroupAvailable) &&
-           Bind(library, "Mix_GroupOldest", mixer.GroupOldest) && Bind(library, "Mix_Volume", mixer.Volume) &&
-           Bind(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
-           Bind(library, "Mix_GroupChannels", mixer.GroupChannels);
-  }();
-  return loaded ? &mixer : nullptr;
-}
-
-}  // namespace
-
-MixerAudio::MixerAudio(LogFn log, bool openNow) : log_(std::move(log)) {
-  if (openNow) OpenDevice();
-}
-
-void MixerAudio::OpenDevice() {
-  if (tried_) return;
-  tried_ = true;
-  std::string failure;
-  Quietly([&] {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      failure = std::string("the audio system would not start (") + SDL_GetError() + ")";
-      return;
-    }
-    // A device is asked for with SDL alone first: without one, the mixer
-    // is never loaded.
-    SDL_AudioSpec want{}, have{};
-    want.freq = SoundClip::kSampleRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    const SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (probe == 0) {
-      failure = std::string("no audio device could be opened (") + SDL_GetError() + ")";
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return;
-    }
-    SDL_CloseAudioDevice(probe);
-    mixer_ = LoadMixer();
-    if (!mixer_) {
-      failure = std::string("the sound library could not be loaded (") + SDL_GetError() + ")";
-    } else if (mixer_->OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-      failure = std::string("no audio device could be opened (") + SDL_GetError() + ")";
-    }
-    if (!failure.empty()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  });
-  if (!failure.empty()) {
-    LogTo(log_, "no sound: " + failure);
-    return;
-  }
-  mixer_->QuerySpec(&frequency_, &format_, &channels_);
-  // The sounds share the first channels; the last one is the bed's alone,
-  // so a burst of sounds never cuts the music.
-  mixer_->AllocateChannels(kShotChannels + 1);
-  mixer_->GroupChannels(0, kShotChannels - 1, kShots);
-  open_ = true;
-}
-
-MixerAudio::~MixerAudio() {
-  if (!open_) return;
-  mixer_->HaltChannel(-1);
-  for (auto& [id, chunk] : chunks_)
-    if (chunk) mixer_->FreeChunk(chunk);
-  mixer_->CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-Mix_Chunk* MixerAudio::Convert(const SoundClip& clip) {
-  std::vector<float> samples(clip.samples.size());
-  std::transform(clip.samples.begin(), clip.samples.end(), samples.begin(),
-                 [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
-  SDL_AudioStream* stream =
-      SDL_NewAudioStream(AUDIO_F32SYS, 1, SoundClip::kSampleRate, format_, Uint8(channels_), frequency_);
-  if (!stream) return nullptr;
-  Mix_Chunk* chunk = nullptr;
-  if (SDL_AudioStreamPut(stream, samples.data(), int(samples.size() * sizeof(float))) == 0 &&
-      SDL_AudioStreamFlush(stream) == 0) {
-    const int bytes = SDL_AudioStreamAvailable(stream);
-    auto* buffer = static_cast<Uint8*>(bytes > 0 ? SDL_malloc(std::size_t(bytes)) : nullptr);
-    const int got = buffer ? SDL_AudioStreamGet(stream, buffer, bytes) : -1;
-    if (got > 0) {
-      // Built as SDL_mixer's own loaders build chunks, so Mix_FreeChunk
-      // releases the samples too.
-      chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-      if (chunk) {
-        chunk->allocated = 1;
-        chunk->abuf = buffer;
-        chunk->alen = Uint32(got);
-        chunk->volume = MIX_MAX_VOLUME;
-        buffer = nullptr;
-      }
-    }
-    SDL_free(buffer);
-  }
-  SDL_FreeAudioStream(stream);
-  return chunk;
-}
-
-void MixerAudio::Play(const ClipRef& clip, float volume) {
-  if (!clip || clip->samples.empty()) return;
-  if (!open_) {
-    silent.Play(clip, volume);
-    return;
-  }
-  Mix_Chunk* chunk = ChunkOf(clip);
-  if (!chunk) return;
-  int channel = mixer_->GroupAvailable(kShots);
-  if (channel < 0) {
-    // All channels busy: the oldest sound makes way for the new one.
-    channel = mixer_->GroupOldest(kShots);
-    if (channel < 0) return;
-    mixer_->HaltChannel(channel);
-  }
-  const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
-  mixer_->Volume(channel, int(std::lround(v * MIX_MAX_VOLUME)));
-  mixer_->PlayChannelTimed(channel, chunk, 0, -1);
-}
-
-Mix_Chunk* MixerAudio::ChunkOf(const ClipRef& clip) {
-  auto it = chunks_.find(clip->id);
-  if (it == chunks_.end()) it = chunks_.emplace(clip->id, Convert(*clip)).first;
-  return it->second;
-}
-
-void MixerAudio::Loop(const ClipRef& clip, float volume) {
-  if (!open_) {
-    silent.Loop(clip, volume);
-    return;
-  }
-  const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
-  mixer_->Volume(kShotChannels, int(std::lround(v * MIX_MAX_VOLUME)));
-  const std::uint64_t id = clip && !clip->samples.empty() ? clip->id : 0;
-  if (id == loopId_) return;
-  mixer_->HaltChannel(kShotChannels);
-  loopId_ = 0;
-  Mix_Chunk* chunk = id ? ChunkOf(clip) : nullptr;
-  if (!chunk) return;
-  mixer_->PlayChannelTimed(kShotChannels, chunk, -1, -1);
-  loopId_ = id;
-}
-
-std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log, bool openNow) {
-  return std::make_unique<MixerAudio>(std::move(log), openNow);
-}
-
 // ---- the window
 
 namespace {
@@ -340,7 +125,14 @@ bool StartVideo(std::string& error) {
   const char* x11 = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   // Asked before SDL starts, which would otherwise print its own complaints.
-  if (!(wanted && *wanted) && !(x11 && *x11) && !(wayland && *wayland)) {
+  // A web page always has its canvas.
+  constexpr bool kInPage =
+#ifdef __EMSCRIPTEN__
+      true;
+#else
+      false;
+#endif
+  if (!kInPage && !(wanted && *wanted) && !(x11 && *x11) && !(wayland && *wayland)) {
     error = "cannot open a window: no display available (is DISPLAY or WAYLAND_DISPLAY set?)";
     return false;
   }
@@ -406,6 +198,13 @@ bool DisplayAvailable(std::string& error) {
 
 struct DesktopWindow::Parts {
   Window w;
+  DrawList list;
+  std::uint64_t frame = 0;
+  Uint64 last = 0;
+  double elapsed = 0;
+  bool vsynced = false, shot = false;
+  bool showStats = false;  // F3
+  std::string statsText;
 };
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopOptions& options, std::string& error) {
@@ -466,123 +265,149 @@ void AddStatsOverlay(DrawList& list, const std::string& text) {
 }  // namespace
 
 bool DesktopWindow::Run(Engine& engine, std::string& error) {
+  for (;;) {
+    switch (Frame(engine, error)) {
+      case FrameResult::Going:
+        break;
+      case FrameResult::Ended:
+        return true;
+      case FrameResult::Failed:
+        return false;
+    }
+  }
+}
+
+DesktopWindow::FrameResult DesktopWindow::Frame(Engine& engine, std::string& error) {
   Window& w = parts_->w;
+  Parts& p = *parts_;
   const DesktopOptions& options = options_;
   auto* mixer = dynamic_cast<MixerAudio*>(&engine.audio());
-
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(w.renderer, &info);
-  const bool vsynced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   const double frequency = double(SDL_GetPerformanceFrequency());
   const double period = 1.0 / std::max(1, engine.frameRate());
-  Uint64 last = SDL_GetPerformanceCounter();
-  double elapsed = period;
-  DrawList list;
-  bool running = true;
-  bool shot = false;
-  bool showStats = false;
-  std::string statsText;
   auto ms = [frequency](Uint64 from, Uint64 to) { return double(to - from) * 1000.0 / frequency; };
-  for (std::uint64_t frame = 0; running && (options.maxFrames == 0 || frame < options.maxFrames); ++frame) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT:
-          running = false;
-          break;
-        case SDL_KEYDOWN:
-          if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-            const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-            SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-          } else if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
-            showStats = !showStats;
-            statsText.clear();
-          } else if (!e.key.repeat && e.key.keysym.sym != SDLK_F3) {
-            // By name, through the engine's one input path: Escape is the
-            // phone's back key, the arrows and W, A, S, D walk.
-            engine.KeyDown(SDL_GetKeyName(e.key.keysym.sym));
-          }
-          // Ctrl+Q quits from anywhere.
-          if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) running = false;
-          break;
-        case SDL_KEYUP:
-          if (e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_F3)
-            engine.KeyUp(SDL_GetKeyName(e.key.keysym.sym));
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT)
-            engine.PointerDown(MouseToCanvas(w, e.button.x, e.button.y));
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT) engine.PointerUp(MouseToCanvas(w, e.button.x, e.button.y));
-          break;
-        case SDL_MOUSEMOTION:
-          engine.PointerMove(MouseToCanvas(w, e.motion.x, e.motion.y));
-          break;
-        case SDL_WINDOWEVENT:
-          // A press must not outlive the window losing the mouse (alt-tab
-          // mid-drag), or the game would think it still held.
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine.pointerHeld())
-            engine.PointerUp(engine.pointerPosition());
-          // Nor a held key: its release goes to the other window.
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.ReleaseKeys();
-          break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-          w.draw->DropCaches();
-          break;
-        default:
-          break;
-      }
-    }
-    if (!running || engine.quitRequested()) break;
-
-    // The game's own work: its frame, the draw list and the layout.
-    const Uint64 begun = SDL_GetPerformanceCounter();
-    // A long stall (a dragged window, a debugger) is not played as one huge step.
-    if (options.fixedStep)
-      engine.StepFrame();
-    else
-      engine.StepFrameSeconds(std::min(elapsed, 0.25));
-
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
-    engine.BuildDrawList(list);
-    if (showStats) {
-      // Written again twice a second: a text that changed every frame would
-      // be laid out every frame.
-      if (statsText.empty() || frame % 30 == 0) statsText = stats_->Line();
-      AddStatsOverlay(list, statsText);
-    }
-    w.draw->Prepare(list, outW, outH);
-    const Uint64 laidOut = SDL_GetPerformanceCounter();
-    w.draw->Submit();
-    if (!options.screenshot.empty() && frame + 1 == options.maxFrames) {
-      if (!SaveFrame(w.renderer, options.screenshot, error)) return false;
-      shot = true;
-    }
-    // The whole frame, short of handing it to the display (which waits for
-    // the screen's refresh).
-    stats_->Add(ms(begun, laidOut), ms(begun, SDL_GetPerformanceCounter()));
-    SDL_RenderPresent(w.renderer);
-    if (mixer && frame == 0 && frame + 1 != options.maxFrames) mixer->OpenDevice();
-
-    // Without a working vsync (none offered, a minimised window, some
-    // virtual displays) the loop would spin; pace it to the frame rate.
-    const bool hidden = (SDL_GetWindowFlags(w.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    const double floor = (!vsynced || hidden || options.fixedStep) ? period : 1.0 / 240;
-    double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
-    if (spent < floor) SDL_Delay(Uint32((floor - spent) * 1000));
-    const Uint64 now = SDL_GetPerformanceCounter();
-    elapsed = double(now - last) / frequency;
-    last = now;
+  if (p.frame == 0) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w.renderer, &info);
+    p.vsynced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    p.last = SDL_GetPerformanceCounter();
+    p.elapsed = period;
   }
-  if (!options.screenshot.empty() && !shot) {
-    error = "the window was closed before its frame " + std::to_string(options.maxFrames) + " was drawn; " +
-            options.screenshot + " was not written";
-    return false;
+  // The end: frames all played, the window closed or the game quit.
+  auto ended = [&]() -> FrameResult {
+    if (!options.screenshot.empty() && !p.shot) {
+      error = "the window was closed before its frame " + std::to_string(options.maxFrames) + " was drawn; " +
+              options.screenshot + " was not written";
+      return FrameResult::Failed;
+    }
+    return FrameResult::Ended;
+  };
+  if (options.maxFrames != 0 && p.frame >= options.maxFrames) return ended();
+  bool running = true;
+  bool pressed = false;  // a key, button or finger went down this frame
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        running = false;
+        break;
+      case SDL_KEYDOWN:
+        pressed = true;
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+          const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+          SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
+          p.showStats = !p.showStats;
+          p.statsText.clear();
+        } else if (!e.key.repeat && e.key.keysym.sym != SDLK_F3) {
+          // By name, through the engine's one input path: Escape is the
+          // phone's back key, the arrows and W, A, S, D walk.
+          engine.KeyDown(SDL_GetKeyName(e.key.keysym.sym));
+        }
+        // Ctrl+Q quits from anywhere.
+        if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) running = false;
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_F3)
+          engine.KeyUp(SDL_GetKeyName(e.key.keysym.sym));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        pressed = true;
+        if (e.button.button == SDL_BUTTON_LEFT) engine.PointerDown(MouseToCanvas(w, e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) engine.PointerUp(MouseToCanvas(w, e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        engine.PointerMove(MouseToCanvas(w, e.motion.x, e.motion.y));
+        break;
+      case SDL_FINGERDOWN:
+        pressed = true;
+        break;
+      case SDL_WINDOWEVENT:
+        // A press must not outlive the window losing the mouse (alt-tab
+        // mid-drag), or the game would think it still held.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine.pointerHeld())
+          engine.PointerUp(engine.pointerPosition());
+        // Nor a held key: its release goes to the other window.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.ReleaseKeys();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        w.draw->DropCaches();
+        break;
+      default:
+        break;
+    }
   }
-  return true;
+  if (!running || engine.quitRequested()) return ended();
+
+  // The game's own work: its frame, the draw list and the layout.
+  const Uint64 begun = SDL_GetPerformanceCounter();
+  // A long stall (a dragged window, a debugger) is not played as one huge step.
+  if (options.fixedStep)
+    engine.StepFrame();
+  else
+    engine.StepFrameSeconds(std::min(p.elapsed, 0.25));
+
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+  engine.BuildDrawList(p.list);
+  const std::uint64_t frame = p.frame++;
+  if (p.showStats) {
+    // Written again twice a second: a text that changed every frame would
+    // be laid out every frame.
+    if (p.statsText.empty() || frame % 30 == 0) p.statsText = stats_->Line();
+    AddStatsOverlay(p.list, p.statsText);
+  }
+  w.draw->Prepare(p.list, outW, outH);
+  const Uint64 laidOut = SDL_GetPerformanceCounter();
+  w.draw->Submit();
+  if (!options.screenshot.empty() && frame + 1 == options.maxFrames) {
+    if (!SaveFrame(w.renderer, options.screenshot, error)) return FrameResult::Failed;
+    p.shot = true;
+  }
+  // The whole frame, short of handing it to the display (which waits for
+  // the screen's refresh).
+  stats_->Add(ms(begun, laidOut), ms(begun, SDL_GetPerformanceCounter()));
+  SDL_RenderPresent(w.renderer);
+  // Sound once the first frame is on screen, or where sound may only start
+  // with a gesture (a browser), after the first press.
+  if (mixer && frame + 1 != options.maxFrames && (options.soundOnFirstPress ? pressed : frame == 0))
+    mixer->OpenDevice();
+
+  if (options.pacedByHost) return FrameResult::Going;
+  // Without a working vsync (none offered, a minimised window, some
+  // virtual displays) the loop would spin; pace it to the frame rate.
+  const bool hidden = (SDL_GetWindowFlags(w.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  const double floor = (!p.vsynced || hidden || options.fixedStep) ? period : 1.0 / 240;
+  double spent = double(SDL_GetPerformanceCounter() - p.last) / frequency;
+  if (spent < floor) SDL_Delay(Uint32((floor - spent) * 1000));
+  const Uint64 now = SDL_GetPerformanceCounter();
+  p.elapsed = double(now - p.last) / frequency;
+  p.last = now;
+  return FrameResult::Going;
 }
+
+void DesktopWindow::FrameTimeFromHost(double seconds) { parts_->elapsed = seconds; }
 
 }  // namespace fr

@@ -11,14 +11,9 @@
 
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/desktop/mixer_audio.h"
 #include "platform/frame_stats.h"
 #include "platform/sdl/sdl_renderer.h"
-
-struct Mix_Chunk;
-
-namespace fr {
-struct Mixer;  // SDL_mixer's functions, loaded when a device opens
-}
 
 namespace fr {
 
@@ -37,6 +32,12 @@ struct DesktopOptions {
   // With maxFrames: the window's last frame is written here as a PNG.
   std::string screenshot;
   FontFile font;  // empty: looked up when the window opens
+  // Sound opens after the first key or button press instead of the first
+  // frame (a browser plays no sound before a gesture).
+  bool soundOnFirstPress = false;
+  // Something else paces the frames (a browser's animation frames): Frame
+  // neither waits nor measures, and the host tells the frame's length.
+  bool pacedByHost = false;
 };
 
 // Whether a window can be shown at all (a display is there); checked before
@@ -58,6 +59,12 @@ class DesktopWindow {
   bool Run(Engine& engine, std::string& error);
   // How long the frames played so far took (F3 shows it over the game).
   const FrameStats& stats() const { return *stats_; }
+  // One frame of Run: input, the engine's step, drawing, and (unless
+  // options.pacedByHost) the wait for the next frame.
+  enum class FrameResult { Going, Ended, Failed };
+  FrameResult Frame(Engine& engine, std::string& error);
+  // With options.pacedByHost: the length of the next frame, in seconds.
+  void FrameTimeFromHost(double seconds);
 
   struct Parts;
 
@@ -90,43 +97,6 @@ class DesktopHost : public Host {
   LogFn log_;
 };
 
-// Sound on the system's audio device. Each clip is converted to the device's
-// format once, on first play. Without a device it stays silent (one log
-// line, and none of the sound system's own complaints) and writes down what
-// it was asked to play.
-class MixerAudio : public AudioOut {
- public:
-  // With `openNow` false the device is opened by OpenDevice (the window
-  // does so after its first frame); sounds before that are only written
-  // down.
-  explicit MixerAudio(LogFn log = {}, bool openNow = true);
-  // Opens the device; once only, later calls do nothing.
-  void OpenDevice();
-  ~MixerAudio() override;
-  MixerAudio(const MixerAudio&) = delete;
-  MixerAudio& operator=(const MixerAudio&) = delete;
-
-  void Play(const ClipRef& clip, float volume) override;
-  void Loop(const ClipRef& clip, float volume) override;
-  bool open() const { return open_; }
-  std::size_t clipsConverted() const { return chunks_.size(); }
-
-  RecordingAudio silent;  // what was played while there is no device
-
- private:
-  Mix_Chunk* Convert(const SoundClip& clip);
-  Mix_Chunk* ChunkOf(const ClipRef& clip);
-  std::uint64_t loopId_ = 0;  // the bed's clip on its channel, 0 for none
-  LogFn log_;
-  const Mixer* mixer_ = nullptr;
-  bool tried_ = false;
-  bool open_ = false;
-  int frequency_ = 0, channels_ = 0;
-  std::uint16_t format_ = 0;
-  std::map<std::uint64_t, Mix_Chunk*> chunks_;  // by clip id; null when it could not be made
-};
-
 std::unique_ptr<Host> MakeDesktopHost(std::string languageOverride = "", LogFn log = {});
-std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log = {}, bool openNow = true);
 
 }  // namespace fr

@@ -6,6 +6,7 @@
 // SdlDraw (or uses Letterbox) needs no SDL include path.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -89,12 +90,12 @@ class SdlDraw {
     std::string text;
     int px, minPx, boxW, boxH, align;
     bool wrap;
-    auto operator<=>(const TextKey&) const = default;
+    std::strong_ordering operator<=>(const TextKey&) const = default;
   };
   struct PictureKey {
     std::uint64_t art;
     int w, h;
-    auto operator<=>(const PictureKey&) const = default;
+    std::strong_ordering operator<=>(const PictureKey&) const = default;
   };
   struct Cached {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (failed or empty)
