@@ -40,6 +40,9 @@ EM_JS(void, fr_web_page_call, (int what, const char* text), {
   if (what == 2) page.fail(s);
   if (what == 3) page.ended();
   if (what == 4) page.language(Number(s));
+  if (what == 5) document.body.dataset.level = s;
+  if (what == 6) document.body.dataset.paused = s;
+  if (what == 7) document.body.dataset.saving = s;
 });
 
 namespace fr::web {
@@ -230,7 +233,11 @@ struct Playing {
   double last = 0;
   int language = -1;
   bool first = true;
+  std::string level;
+  int paused = -1, saving = -1;
 };
+
+Playing* playing = nullptr;  // the game on the page, for the page's own questions
 
 void OneFrame(void* arg) {
   auto& p = *static_cast<Playing*>(arg);
@@ -250,6 +257,19 @@ void OneFrame(void* arg) {
       Page(4, std::to_string(id));
     }
   }
+  // What the page's tests and styles may look at.
+  if (p.engine->levelName() != p.level) {
+    p.level = p.engine->levelName();
+    Page(5, p.level);
+  }
+  if (int paused = p.engine->paused(); paused != p.paused) {
+    p.paused = paused;
+    Page(6, paused ? "1" : "0");
+  }
+  if (int saving = p.engine->prefs().status().saving; saving != p.saving) {
+    p.saving = saving;
+    Page(7, saving ? "1" : "0");
+  }
   if (r == DesktopWindow::FrameResult::Going) return;
   emscripten_cancel_main_loop();
   p.engine->prefs().Flush();
@@ -265,11 +285,18 @@ void PlayInPage(std::unique_ptr<Engine> engine, std::unique_ptr<DesktopWindow> w
                 std::function<int()> languageId) {
   // Lives as long as the page.
   auto* p = new Playing{std::move(engine), std::move(window), std::move(languageId)};
+  playing = p;
   p->last = emscripten_get_now();
   emscripten_set_main_loop_arg(OneFrame, p, 0, 0);
 }
 
 }  // namespace fr::web
+
+// A stored whole number of the game on the page, for the page's tests
+// (Module.ccall('fr_web_stored_int', ...)); 0 before the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE int fr_web_stored_int(const char* key) {
+  return fr::web::playing && key ? fr::web::playing->engine->prefs().GetInt(key) : 0;
+}
 
 namespace fr {
 
