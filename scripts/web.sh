@@ -183,7 +183,8 @@ build_deps() {
   done
 }
 
-jobs=${WEB_JOBS:-6}
+# Six jobs at most: the machine is shared.
+jobs=${WEB_JOBS:-$(n=$(nproc); echo $((n < 6 ? n : 6)))}
 
 build_page() {
   local b=$root/build/web-build
@@ -215,7 +216,9 @@ case "${1:-build}" in
   serve) serve "${2:-}" ;;
   test)
     build
-    exec "$root/tests/web/run.sh"
+    start=$SECONDS
+    "$root/tests/web/run.sh"
+    say "browser test done in $((SECONDS - start)) s"
     ;;
   -h | --help | help) sed -n '2,12p' "$0" ;;
   *) die "unknown command $1 (build, serve [PORT] or test)" ;;

@@ -139,7 +139,7 @@ test('the menu comes up and looks as the desktop game draws it', async () => {
   const shot = path.join(work, 'menu-web.png');
   await page.screenshot({path: shot});
   const desktop = path.join(work, 'menu-desktop.png');
-  execFileSync(native, ['--screenshot', desktop, '--frames', '60', '--seed', '1']);
+  execFileSync(native, ['--screenshot', desktop, '--frames', '60', '--seed', '1'], {stdio: 'ignore'});
   const share = await difference(context, dataUrl(shot), dataUrl(desktop));
   console.log(`# menu's first frame ${shownAt.toFixed(0)} ms after the page was opened; ` +
               `${(share * 100).toFixed(2)} % of its pixels differ from the desktop's`);
@@ -209,6 +209,55 @@ test('with storage blocked the page still plays and says that nothing is saved',
   if (process.env.FR_WEB_SHOTS) await page.screenshot({path: path.join(process.env.FR_WEB_SHOTS, 'no-storage.png')});
   noErrors(page);
   await context.close();
+});
+
+test('storage that fills up mid-run: the notice while it refuses, the save once it takes it again', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await open(context);
+  await untilLevel(page, 'Menu');
+  await sleep(300);
+  assert.equal(await page.evaluate(() => document.body.dataset.saving), '1');
+  await page.evaluate(() => {
+    window.realPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function () {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    };
+  });
+  // Answering the consent panel changes the save.
+  await page.mouse.click(kConsentNo.x, kConsentNo.y);
+  await page.waitForFunction(() => document.body.dataset.saving === '0', {timeout: 10000});
+  assert.ok(page.seen.lines.some(l => l.includes('QuotaExceededError')));
+  await page.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
+  await page.waitForFunction(() => document.body.dataset.saving === '1', {timeout: 10000});
+  assert.ok(page.seen.lines.some(l => l.includes('saving in the browser works again')));
+  const consent = await stored(page, 'gdpr');
+  assert.ok(consent > 0, 'the consent was not stored');
+  await page.reload();
+  await untilLevel(page, 'Menu');
+  assert.equal(await stored(page, 'gdpr'), consent);
+  noErrors(page);
+  await context.close();
+});
+
+test('a browser without WebAssembly or WebGL gets a message, not a blank page', async () => {
+  const cases = [
+    {lacks: 'WebAssembly', script: () => { delete window.WebAssembly; }},
+    {lacks: 'WebGL', script: () => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+      };
+    }},
+  ];
+  for (const c of cases) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(c.script);
+    await page.goto(base);
+    const text = await page.$eval('#message', m => getComputedStyle(m).display !== 'none' ? m.textContent : '');
+    assert.match(text, new RegExp(`needs .*${c.lacks}`), `no message for a browser without ${c.lacks}`);
+    await context.close();
+  }
 });
 
 test('the page is small: every file it loads', () => {

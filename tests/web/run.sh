@@ -21,6 +21,11 @@ if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q 'install ok ins
   $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
   $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends chromium
 fi
+if ! command -v npm >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends npm
+fi
 cd tests/web
 # puppeteer-core brings no browser of its own; the test drives /usr/bin/chromium.
 [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund --loglevel=error
