@@ -1,8 +1,7 @@
 // facility-run in a web page: the menu in the page's canvas, the save in the
 // browser's storage. `?bot=1&seed=N` first lets the bot play one whole run
 // on the page's save and prints it as `facility-run --bot 1 --seed N` does.
-#include <emscripten.h>
-
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -52,7 +51,8 @@ int main() {
   }
 
   fr::Services services;
-  services.seed = params.seeded ? params.seed : std::uint64_t(emscripten_get_now() * 1000.0) ^ 0x9e3779b97f4a7c15ULL;
+  services.seed =
+      params.seeded ? params.seed : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   services.host = fr::MakeDesktopHost(fr::web::BrowserLanguage(), Log);
   services.audio = fr::MakeMixerAudio(Log, /*openNow=*/false);
   services.logSink = Log;
