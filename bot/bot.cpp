@@ -28,9 +28,6 @@ constexpr int kStuckFrames = 120 * kSecond;
 constexpr int kMostScenes = 600;
 // A new scene is covered by the transition for a while after it appears.
 constexpr int kUncoverFrames = 40;
-// The first half of the five seconds between scenes: time enough to claim a
-// find and use a kit.
-constexpr int kCareFrames = 150;
 
 std::string EndingOf(const std::string& scene, const StoryManager& story) {
   if (scene == "DoorEnding") return "ending: door";
@@ -126,7 +123,6 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
   std::string lastName = EntryLevel(engine);
   int still = 0;
   bool arranged = false;
-  int between = 0;  // frames since the last scene went
   while (true) {
     Obj d = engine.Find("GameManager");
     GameManager* gm = d ? d->Get<GameManager>() : nullptr;
@@ -191,14 +187,12 @@ RunReport PlayRun(std::uint64_t seed, const RunHooks& hooks, const std::string& 
       report.ticks = engine.fixedTickCount();
       break;
     }
-    // Between scenes, and while a scene plays itself out: a find is claimed
-    // and an affliction treated at once (a second wound, or a scare while
-    // ill, kills). Early in the transition only, so that the hands are free
-    // when the next scene comes (the code door flashes its first key at
-    // once).
-    between = scene ? 0 : between + 1;
-    if (still % 10 == 1 && (scene ? !Player::Timed(lastName) : between < kCareFrames))
-      player.LookAfterYourself();
+    // While a scene plays itself out: a find is claimed and an affliction
+    // treated at once (a second wound, or a scare while ill, kills). Not
+    // between scenes: the transition covers the bag and the gift frame, and
+    // hands busy there would come late to the next scene (the code door
+    // flashes its first key a second after it comes).
+    if (still % 10 == 1 && scene && !Player::Timed(lastName)) player.LookAfterYourself();
     player.CloseAd();
     engine.StepFrame();
   }

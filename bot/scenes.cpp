@@ -53,31 +53,49 @@ bool TapFirst(Player& p, Object& scene, std::initializer_list<const char*> names
   return false;
 }
 
-// The code door: watch which key lights up, five times, then type them.
+// The code door: watch which key lights up, five times, then type them. A
+// player who came in late and missed the first flash tries each digit in
+// its place until the display says "Granted".
 void CodeDoor(Player& p, Object& s) {
   const Obj scene = s.ref();
+  auto key = [&scene](const std::string& name) -> Object* {
+    return scene ? scene->Find("Keypad/" + name) : nullptr;
+  };
   std::array<Obj, 10> lit;
   for (int d = 0; d < 10; ++d)
-    if (Object* l = s.Find("Keypad/" + std::string(puzzles::kKey) + std::to_string(d) + "/Lit"))
-      lit[std::size_t(d)] = l->ref();
+    if (Object* l = key(std::string(puzzles::kKey) + std::to_string(d) + "/Lit")) lit[std::size_t(d)] = l->ref();
   std::array<bool, 10> was{};
   std::vector<int> seen;
-  for (int f = 0; f < 12 * kSecond && scene && seen.size() < 5; ++f) {
+  // The keys flash a second apart: a second and a half without one after
+  // the last means the show is over.
+  for (int f = 0, last = 0; f < 12 * kSecond && scene && seen.size() < 5; ++f) {
     for (std::size_t d = 0; d < 10; ++d) {
       const bool now = Shown(lit[d].get());
-      if (now && !was[d]) seen.push_back(int(d));
+      if (now && !was[d]) seen.push_back(int(d)), last = f;
       was[d] = now;
     }
+    if (!seen.empty() && f - last > 90) break;
     if (!p.Frames(1)) return;
   }
   p.Frames(10);
-  for (int digit : seen) {
-    if (!scene) return;
-    if (Object* key = scene->Find("Keypad/" + std::string(puzzles::kKey) + std::to_string(digit)))
-      p.TapOn(*key);
+  auto type = [&](const std::vector<int>& code) {
+    for (int digit : code)
+      if (Object* k = key(std::string(puzzles::kKey) + std::to_string(digit))) p.TapOn(*k);
+    if (Object* enter = key(puzzles::kEnter)) p.TapOn(*enter);
+  };
+  auto granted = [&scene] {
+    const Object* display = scene ? scene->Find("Keypad/Display") : nullptr;
+    return display && display->Get<Text>() && display->Get<Text>()->text == "Granted";
+  };
+  if (seen.size() == 5) {
+    type(seen);
+  } else if (seen.size() == 4) {
+    for (int first = 0; first < 10 && scene && !granted() && !p.RunOver(); ++first) {
+      std::vector<int> code = {first};
+      code.insert(code.end(), seen.begin(), seen.end());
+      type(code);
+    }
   }
-  if (scene)
-    if (Object* enter = scene->Find(std::string("Keypad/") + puzzles::kEnter)) p.TapOn(*enter);
 }
 
 // The card reader: a steady swipe along the reader, neither hurried nor
@@ -510,7 +528,8 @@ const std::map<std::string, ScenePlay>& Player::Scenes() {
       {"CandyBowl", {CandyBowl}},
       {"Hole", {Hole}},
       {"LaserGrid", {obvious}},
-      {"VentGrate", {obvious}},
+      // The vent's loose grate gives by itself: no squeeze past its edges.
+      {"VentGrate", {Still, [](Player& p, Object& s) { TapFirst(p, s, {rooms::kProp}); }}},
       {"BreakScene", {[](Player& p, Object& s) { TapFirst(p, s, {rooms::kContinue}); }}},
       {"CodeDoor", {.play = CodeDoor, .timed = true}},
       {"CardReader", {.play = CardReader, .timed = true}},

@@ -303,6 +303,40 @@ TEST(FacilityRun, ThePlayerOpensEveryPowerRoomFromWhatItsBoardShows) {
   EXPECT_EQ(shut, 0);
 }
 
+// A player who comes to the code door late, the first key's flash missed,
+// tries each digit in its place and gets through; one who sees them all
+// types them at once.
+TEST(FacilityRun, ThePlayerGetsThroughTheCodeDoorHavingMissedTheFirstFlash) {
+  for (int late : {0, 75}) {
+    SCOPED_TRACE(late);
+    Game g(21);
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    g.gm().StartSceneNS(g.Pool1Named("CodeDoor"));
+    ASSERT_TRUE(g.NextSceneWithin(400));
+    const Ref<CodeDoor_Controller> door = RefOf<CodeDoor_Controller>(g.scene());
+    g.Frames(late);
+    ASSERT_EQ(door->wStep, late ? 1 : 0);
+    bot::Player(*g.engine, 21).Play(*g.scene());
+    ASSERT_TRUE(door);
+    EXPECT_TRUE(door->codeWritten);
+  }
+}
+
+// The vent's loose grate gives by itself: the player waits for it instead
+// of squeezing past the sharp edges.
+TEST(FacilityRun, ThePlayerWaitsForTheVentsLooseGrate) {
+  Game g(22);
+  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+  g.engine->LoadLevelNow("SampleScene");
+  g.gm().StartSceneNS(g.Pool1Named("VentGrate"));
+  ASSERT_TRUE(g.NextSceneWithin(400));
+  bot::Player(*g.engine, 22).Play(*g.scene());
+  ASSERT_TRUE(g.NextSceneWithin(60 * 20));
+  EXPECT_FALSE(g.gm().IsDead);
+  EXPECT_LT(g.stats().BloodStatus, 0);
+}
+
 // The player carries a level 3 card through the way down to level 3: the
 // door looks at it and the story moves on.
 TEST(FacilityRun, ThePlayerShowsTheLevelThreeEntranceACardThatFits) {
