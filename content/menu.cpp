@@ -34,7 +34,7 @@ const kit::Texts kTagline = {
 // An icon button with a caption under it.
 Object& IconButton(Object& parent, const std::string& name, std::string_view icon, const kit::Texts& caption,
                    Vec2 at, std::function<void()> onClick) {
-  Object& b = kit::Sprite(parent, name, "ui_button", at, {250, 96}, 40);
+  Object& b = kit::Sprite(parent, name, "ui_button", at, {250, 80}, 40);
   b.Add<Button>().onClick.push_back(std::move(onClick));
   kit::Sprite(b, "Icon", icon, {-80, 0}, {60, 60});
   kit::Label(b, "Label", caption, {35, 0}, {150, 60}, 30, kit::kAmber);
@@ -114,6 +114,11 @@ void BuildMenu(Engine& e) {
     if (menuHat) menuHat->Refresh();
   });
   Object& settingsPanel = BuildSettingsPanel(ui, settings, panels);
+  // The shop and the settings may be open at once: their two buttons are
+  // drawn above both panels (whose shades take every other tap), at the
+  // bottom where neither panel has a control. The consent panel and the
+  // exit prompt still cover them.
+  buttons.SetSiblingIndex(ui.children().size());
   Object& consentObj = e.Create("Consent", &ui);
   auto& consent = consentObj.Add<gdpr>();
   BuildConsentPanel(ui, consent);
@@ -122,13 +127,13 @@ void BuildMenu(Engine& e) {
   panels.settingsObject = settingsPanel.ref();
 
   Ref<Shop_controller> shopRef = RefOf<Shop_controller>(&shop);
-  IconButton(buttons, menu::kShopButton, "menu_cart", kShopText, {-140, -230}, [panelsRef, shopRef] {
+  IconButton(buttons, menu::kShopButton, "menu_cart", kShopText, {-140, -300}, [panelsRef, shopRef] {
     if (!panelsRef) return;
     panelsRef->shopAction();
     // Every opening sets the shop's texts up once (and counts it).
     if (shopRef && shopRef->gameObject().activeSelf()) shopRef->SetUpTranslation();
   });
-  IconButton(buttons, menu::kSettingsButton, "menu_gear", kSettingsText, {140, -230}, [panelsRef] {
+  IconButton(buttons, menu::kSettingsButton, "menu_gear", kSettingsText, {140, -300}, [panelsRef] {
     if (panelsRef) panelsRef->settingsAction();
   });
 

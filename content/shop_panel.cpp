@@ -132,7 +132,9 @@ Object& BuildShopPanel(Object& canvas, Ads_controller& ads, Menu_Interfaces& pan
 
   // The same as the menu's shop button: one sound, the panel closes.
   Ref<Menu_Interfaces> panelsRef = panels.ref(&panels);
-  kit::TextButton(shade, "Close", kClose, {210, -240}, {240, 76}, [panelsRef, onWorn] {
+  // Clear of the menu's shop and settings buttons, which stay above the
+  // panel at the bottom of the screen.
+  kit::TextButton(shade, "Close", kClose, {210, -220}, {240, 76}, [panelsRef, onWorn] {
     if (panelsRef) panelsRef->shopAction();
     if (onWorn) onWorn();
   });

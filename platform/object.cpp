@@ -99,6 +99,23 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   if (active_) engine_->Settle();
 }
 
+std::size_t Object::siblingIndex() const {
+  const auto& from = parent_ ? parent_->children_ : engine_->roots_;
+  for (std::size_t i = 0; i < from.size(); ++i)
+    if (from[i].get() == this) return i;
+  return from.size();
+}
+
+void Object::SetSiblingIndex(std::size_t index) {
+  auto& from = parent_ ? parent_->children_ : engine_->roots_;
+  const std::size_t at = siblingIndex();
+  if (at >= from.size()) return;
+  std::shared_ptr<Object> self = from[at];
+  from.erase(from.begin() + std::ptrdiff_t(at));
+  index = std::min(index, from.size());
+  from.insert(from.begin() + std::ptrdiff_t(index), std::move(self));
+}
+
 Object* Object::Find(std::string_view path) const {
   const Object* cur = this;
   while (!path.empty()) {

@@ -132,6 +132,11 @@ class Object : public std::enable_shared_from_this<Object> {
   // keepWorld the world position is kept, otherwise the local one.
   void SetParent(Object* parent, bool keepWorld = false);
   const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+  // Place among its siblings (the parent's children, or the level's roots):
+  // what comes later is drawn above and takes the pointer first.
+  std::size_t siblingIndex() const;
+  // Moves it to `index` among its siblings (the last place when beyond).
+  void SetSiblingIndex(std::size_t index);
   // A child by name, or a path of names separated by '/'.
   Object* Find(std::string_view path) const;
 

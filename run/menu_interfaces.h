@@ -1,4 +1,5 @@
-// The menu's shop and settings buttons: each opens or closes its own panel.
+// The menu's shop and settings buttons: each opens or closes its own panel;
+// both may be open at once, the one opened last over the other.
 #pragma once
 
 #include "platform/engine.h"
@@ -19,6 +20,7 @@ class Menu_Interfaces : public Behaviour {
   void settingsAction();
 
  private:
+  void InFront(const Obj& opened, const Obj& other);
   AudioSource* audioSource = nullptr;
 };
 

@@ -213,6 +213,43 @@ TEST(MenuLevel, TheShopShowsWhatIsWornWhereItsArrowsEndAndWhenNoAdIsReady) {
   EXPECT_EQ(hat("MenuCanvas/Subject/Hat"), "menu_hat_christmas");
 }
 
+TEST(MenuLevel, TheShopAndTheSettingsMayBeOpenAtOnce) {
+  // Each button toggles its own panel, whichever other panel is open: no
+  // panel's shade takes the other's button.
+  Player p(3);
+  p.prefs().SetInt(keys::kGdpr, 1);
+  p.engine->LoadLevelNow("Menu");
+  p.Frames(2);
+  auto open = [&] {
+    return std::pair{p.Find(menu::kShop)->activeSelf(), p.Find(menu::kSettings)->activeSelf()};
+  };
+  // The one opened last is drawn over the other (and takes the taps).
+  auto onTop = [&] {
+    return p.Find(menu::kShop)->siblingIndex() > p.Find(menu::kSettings)->siblingIndex() ? menu::kShop
+                                                                                         : menu::kSettings;
+  };
+  p.Tap(p.Find(menu::kShopButton));
+  EXPECT_EQ(open(), std::pair(true, false));
+  p.Tap(p.Find(menu::kSettingsButton));
+  EXPECT_EQ(open(), std::pair(true, true));
+  EXPECT_STREQ(onTop(), menu::kSettings);
+  p.Tap(p.Find(menu::kShopButton));
+  EXPECT_EQ(open(), std::pair(false, true));
+  p.Tap(p.Find(menu::kShopButton));
+  EXPECT_EQ(open(), std::pair(true, true));
+  EXPECT_STREQ(onTop(), menu::kShop);
+  p.Tap(p.Find(menu::kSettingsButton));
+  EXPECT_EQ(open(), std::pair(true, false));
+  // The panels' own controls still work beside the buttons, and the rest
+  // of the menu stays covered.
+  p.Tap(p.Find("ShopPanel/Close"));
+  EXPECT_EQ(open(), std::pair(false, false));
+  p.Tap(p.Find(menu::kSettingsButton));
+  p.Tap(p.Find(menu::kStart));
+  p.Frames(60);
+  EXPECT_EQ(p.engine->levelName(), "Menu");
+}
+
 TEST(MenuLevel, AlwaysInTheSettingsMakesTheNextGameBeginWithTheStartScene) {
   Player p(4);
   p.prefs().SetInt(keys::kGdpr, 1);

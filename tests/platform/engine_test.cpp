@@ -324,6 +324,24 @@ TEST(Objects, ActiveInTheSceneFollowsEveryShowHideMoveAndNewChild) {
   }
 }
 
+TEST(Objects, ASiblingIndexPlacesAnObjectAmongItsSiblings) {
+  Engine e;
+  Object& canvas = e.Create("canvas");
+  for (const char* n : {"a", "b", "c"}) e.Create(n, &canvas);
+  auto order = [&] {
+    std::string out;
+    for (auto& c : canvas.children()) out += c->name;
+    return out;
+  };
+  canvas.Find("a")->SetSiblingIndex(2);
+  EXPECT_EQ(order(), "bca");
+  canvas.Find("a")->SetSiblingIndex(0);
+  EXPECT_EQ(order(), "abc");
+  canvas.Find("b")->SetSiblingIndex(99);  // beyond: the last place
+  EXPECT_EQ(order(), "acb");
+  EXPECT_EQ(canvas.Find("b")->siblingIndex(), 2u);
+}
+
 TEST(Objects, WorldAndLocalPositionsFollowTheParent) {
   Engine e;
   Object& parent = e.Create("parent");
