@@ -9,8 +9,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/game_version.h"
+#include "app/log_file.h"
 #include "bot/bot.h"
 #include "content/levels.h"
 #include "platform/box2d/box2d_physics.h"
@@ -29,7 +31,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: facility-run [options]\n"
     "  --data-dir DIR     where the saved game lives (default $XDG_DATA_HOME/facility-run;\n"
-    "                     headless runs keep their save in memory unless given one)\n"
+    "                     headless runs keep their save in memory unless given one);\n"
+    "                     the game's diagnostic lines go to DIR/facility-run.log\n"
     "  --seed N           seed of the game's random numbers (default: from the clock)\n"
     "  --level NAME       level to start in (default: the menu, else the game level)\n"
     "  --language NAME    device language to report, e.g. English, Dutch, Chinese\n"
@@ -43,7 +46,10 @@ constexpr const char* kUsage =
     "                     when it ends; a window then plays exact 1/60 s frames\n"
     "  --replay FILE      play a recorded run again, headless or in the window, with\n"
     "                     its seed, level and language, on a store of its own; says\n"
-    "                     whether it ended as recorded (exit 1 when not)\n"
+    "                     whether it ended as recorded (exit 1 when not). It plays\n"
+    "                     the recorded frames (--frames N: N frames, past the end\n"
+    "                     with no input); in a window the game then goes on under\n"
+    "                     the mouse until the window is closed\n"
     "  --list-scenes      list the scene templates of the game level, and exit\n"
     "  --scene NAME       show that scene at once instead of the director's pick\n"
     "                     (with --screenshot: one picture of it)\n"
@@ -56,6 +62,7 @@ constexpr const char* kUsage =
     "                     percentile and longest of the game's own work per frame and\n"
     "                     of the whole frame, in ms (headless: each frame is drawn)\n"
     "  --version          print the game's version, and exit\n"
+    "  --verbose          also print the game's diagnostic lines on standard error\n"
     "  --help             this text\n";
 
 struct Options {
@@ -64,7 +71,7 @@ struct Options {
   std::string record, replay, scene;
   bool listScenes = false;
   unsigned long long seed = 0;
-  bool seeded = false, headless = false, window = false, framesGiven = false, stats = false;
+  bool seeded = false, headless = false, window = false, framesGiven = false, stats = false, verbose = false;
   long frames = 1;
   long botRuns = -1;  // a bot plays this many runs when set
 };
@@ -74,12 +81,20 @@ int Fail(const std::string& line, int code = 1) {
   return code;
 }
 
+// Digits only: no sign, no space, no base.
 bool ParseNumber(const char* s, unsigned long long& out) {
-  if (!s || !*s || *s == '-') return false;
-  char* end = nullptr;
+  if (!s || !*s) return false;
+  for (const char* c = s; *c; ++c)
+    if (*c < '0' || *c > '9') return false;
   errno = 0;
-  out = std::strtoull(s, &end, 10);
-  return errno == 0 && end && *end == '\0';
+  out = std::strtoull(s, nullptr, 10);
+  return errno == 0;
+}
+
+bool IsLevel(const std::string& name) {
+  for (const std::string& l : fr::LevelNames())
+    if (l == name) return true;
+  return false;
 }
 
 // Parses argv; returns -1 to go on, else the exit code.
@@ -100,6 +115,8 @@ int Parse(int argc, char** argv, Options& o) {
       return 0;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--list-scenes") {
       o.listScenes = true;
     } else if (a == "--stats") {
@@ -163,8 +180,55 @@ std::string DefaultDataDir() {
   return "facility-run-data";
 }
 
-// After the run: the recording written, the replay judged, the picture drawn.
-int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, fr::ReplayPlayer* replay,
+// Watches a replay frame by frame and judges it at its recorded length;
+// what the run does after that (a window left open, more --frames) is not
+// judged. With `handOver` the game then takes the window's own input: a
+// bot's run ends as the outcome shows, and the viewer may want to close the
+// ad on show and read the death screen.
+class ReplayJudge {
+ public:
+  ReplayJudge(fr::ReplayPlayer& player, bool handOver) : player_(player), handOver_(handOver) {}
+  // After every frame stepped.
+  void Look(fr::Engine& engine) {
+    if (judged_) return;
+    watch_.Look(engine);
+    Judge(engine);
+  }
+  // Judges once the recorded frames are played.
+  void Judge(fr::Engine& engine) {
+    if (judged_ || !player_.done(engine)) return;
+    judged_ = true;
+    if (handOver_) engine.SetInputFeed(nullptr);
+    // What the replayed run shows, as the bot prints a run of its own.
+    if (!watch_.outcome().empty())
+      std::printf("replay: %zu scenes, %s\n", watch_.scenes().size(), watch_.outcome().c_str());
+    if (const std::string diff = player_.Compare(); !diff.empty()) {
+      code_ = Fail("replay: the run went differently from its recording: " + diff);
+    } else {
+      std::printf("replay: %llu frames, ended as recorded\n", Frames());
+    }
+    std::fflush(stdout);
+  }
+  // The exit code, once the replay stopped.
+  int Verdict(const fr::Engine& engine) const {
+    if (!judged_)
+      std::printf("replay: stopped at frame %llu of %llu\n",
+                  static_cast<unsigned long long>(engine.frameCount()), Frames());
+    return code_;
+  }
+
+ private:
+  unsigned long long Frames() const { return static_cast<unsigned long long>(player_.record().frames); }
+  fr::ReplayPlayer& player_;
+  fr::bot::RunWatch watch_;
+  bool handOver_ = false;
+  bool judged_ = false;
+  int code_ = 0;
+};
+
+// After the run: the recording written, the picture drawn, the replay's
+// verdict.
+int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, const ReplayJudge* judge,
            bool drawHeadless = true) {
   std::string error;
   if (recorder) {
@@ -174,19 +238,19 @@ int Finish(fr::Engine& engine, const Options& o, fr::ReplayRecorder* recorder, f
                 r.input.size(), o.record.c_str());
   }
   if (drawHeadless && !o.screenshot.empty() && !fr::RenderToPNG(engine, o.screenshot, error)) return Fail(error);
-  if (replay) {
-    const auto frames = static_cast<unsigned long long>(replay->record().frames);
-    if (!replay->done(engine)) {
-      std::printf("replay: stopped at frame %llu of %llu\n", static_cast<unsigned long long>(engine.frameCount()),
-                  frames);
-      return 0;
-    }
-    if (const std::string diff = replay->Compare(); !diff.empty())
-      return Fail("replay: the run went differently from its recording: " + diff);
-    std::printf("replay: %llu frames, ended as recorded\n", frames);
-  }
-  return 0;
+  return judge ? judge->Verdict(engine) : 0;
 }
+
+// The progress of a session whose data folder cannot be had: kept in
+// memory, and the corner notice says that it is not saved.
+class UnsavedPrefs final : public fr::MemoryPrefs {
+ public:
+  explicit UnsavedPrefs(std::string why) : why_(std::move(why)) {}
+  Status status() const override { return {false, why_}; }
+
+ private:
+  std::string why_;
+};
 
 }  // namespace
 
@@ -217,6 +281,11 @@ int main(int argc, char** argv) {
       return Fail("--replay takes its seed, level, language and store from the file (see --help)", 2);
     fr::ReplayRecord r;
     if (!fr::ReadReplay(o.replay, fr::GameVersion(), r, error)) return Fail(error);
+    // A file of this version naming a level it does not have is no replay
+    // of it.
+    if (!IsLevel(r.level))
+      return Fail("the replay " + o.replay + " is damaged (it plays a level \"" + r.level +
+                  "\" this version does not have)");
     o.seed = r.seed;
     o.seeded = true;
     o.level = r.level;
@@ -227,6 +296,15 @@ int main(int argc, char** argv) {
     return Fail("--record plays the game as it comes; it cannot start in a chosen --scene", 2);
   // Scenes are shown in the game level unless another is named.
   if ((o.listScenes || !o.scene.empty()) && o.level.empty()) o.level = "SampleScene";
+  // A level is checked by its name before anything is opened or made for it.
+  if (!o.level.empty() && !IsLevel(o.level))
+    return Fail("there is no level named \"" + o.level + "\" in this build", 2);
+  // A replay plays its recorded frames unless --frames says how many: fewer
+  // stop early, more play on past its end with no input.
+  const std::uint64_t replayFrames =
+      !replay ? 0 : o.framesGiven ? std::uint64_t(o.frames) : replay->record().frames;
+  std::unique_ptr<ReplayJudge> judge;
+  if (replay) judge = std::make_unique<ReplayJudge>(*replay, /*handOver=*/!o.headless);
 
   // A headless run (a screenshot, a bot) plays on a save of its own: it
   // never touches the player's progress unless given a folder.
@@ -255,12 +333,13 @@ int main(int argc, char** argv) {
   std::unique_ptr<fr::DesktopWindow> window;
   if (!o.headless) {
     fr::DesktopOptions d;
-    if (o.framesGiven || !o.screenshot.empty()) d.maxFrames = std::uint64_t(o.frames);
+    if (o.framesGiven || !o.screenshot.empty()) d.maxFrames = replay ? replayFrames : std::uint64_t(o.frames);
     d.screenshot = o.screenshot;
-    // A recorded or replayed run plays exact frames, a replay as many as
-    // were recorded.
+    // A recorded or replayed run plays exact frames. A replay is judged at
+    // its recorded end; the window then shows what follows (an ending told
+    // to its last line, the death screen) until it is closed.
     d.fixedStep = !o.record.empty() || replay;
-    if (replay) d.maxFrames = replay->record().frames;
+    if (judge) d.afterFrame = [&judge](fr::Engine& e) { judge->Look(e); };
     // Opening the window is what tells whether there is a display: SDL's
     // video is started once, not once to ask and once to open.
     d.font = fr::FindGameFont(error);
@@ -268,11 +347,31 @@ int main(int argc, char** argv) {
     window = fr::DesktopWindow::Open(d, error);
     if (!window) return Fail(error);
   }
-  if (ownSave && !MakeDataDir(o.dataDir, error)) return Fail(error);
-  if (ownSave && !lockTried && !lockSave()) return Fail(error);
+  // The game's diagnostic lines go to a small file in the data folder, and
+  // to the terminal only with --verbose; warnings and errors (a save that
+  // cannot be written, no sound) go to both.
+  std::unique_ptr<fr::LogFile> logFile;
+  auto print = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  auto diagnostic = [&logFile, &print, verbose = o.verbose](const std::string& line) {
+    if (logFile) logFile->Write(line);
+    if (verbose) print(line);
+  };
+  auto log = [&logFile, &print](const std::string& line) {
+    if (logFile) logFile->Write(line);
+    print(line);
+  };
+  // A data folder that cannot be made or is no folder: the session goes on
+  // in memory, as on a read-only disk, and says so once.
+  std::string unsavedWhy;
+  if (ownSave && !MakeDataDir(o.dataDir, error)) {
+    unsavedWhy = error;
+    print("facility-run: " + error + "; your progress is not saved this session");
+  } else if (ownSave) {
+    if (!lockTried && !lockSave()) return Fail(error);
+    logFile = std::make_unique<fr::LogFile>(o.dataDir);
+  }
   if (!o.seeded) o.seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 
-  auto log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   fr::Services services;
   if (o.headless) {
     services = fr::MakeHeadlessServices(o.seed, o.language.empty() ? "English" : o.language);
@@ -282,12 +381,18 @@ int main(int argc, char** argv) {
     if (replay)
       services.host = std::make_unique<fr::HeadlessHost>(o.language);
     else
-      services.host = fr::MakeDesktopHost(o.language);
+      services.host = fr::MakeDesktopHost(o.language, log);
     // Opened by the window once its first frame is on screen.
     services.audio = fr::MakeMixerAudio(log, /*openNow=*/false);
   }
-  services.logSink = log;
-  if (ownSave) services.prefs = fr::OpenSqlitePrefs(o.dataDir + "/prefs.db", log);
+  services.logSink = diagnostic;
+  // Warnings reach the log file and the terminal through logSink with
+  // --verbose, or here without it.
+  if (!o.verbose) services.warnSink = print;
+  if (ownSave && !unsavedWhy.empty())
+    services.prefs = std::make_unique<UnsavedPrefs>(unsavedWhy);
+  else if (ownSave)
+    services.prefs = fr::OpenSqlitePrefs(o.dataDir + "/prefs.db", log);
   services.physics = fr::MakeBox2DPhysics();
   services.ads = std::make_unique<fr::AdsSdk>(fr::AdsSdk::Options{o.ads});
   if (!o.record.empty()) {
@@ -314,7 +419,7 @@ int main(int argc, char** argv) {
     if (!window->Run(engine, error)) return Fail(error);
     if (o.stats) std::printf("%s\n", window->stats().Line().c_str());
     // The window has written its own picture.
-    return Finish(engine, o, recorder.get(), replay.get(), /*drawHeadless=*/false);
+    return Finish(engine, o, recorder.get(), judge.get(), /*drawHeadless=*/false);
   }
   // With --stats each frame is timed, and drawn as the window would.
   std::unique_ptr<fr::HeadlessRenderer> statsRenderer;
@@ -333,18 +438,15 @@ int main(int argc, char** argv) {
     statsRenderer->Submit();
     stats.Add(ms(laidOut - begun), ms(Clock::now() - begun));
   };
-  if (replay) {
-    // What the replayed run shows, as the bot prints a run of its own.
-    fr::bot::RunWatch watch;
-    while (!replay->done(engine)) {
+  if (judge) {
+    judge->Judge(engine);  // a record of no frames
+    while (engine.frameCount() < replayFrames) {
       step();
-      watch.Look(engine);
+      judge->Look(engine);
     }
-    if (!watch.outcome().empty())
-      std::printf("replay: %zu scenes, %s\n", watch.scenes().size(), watch.outcome().c_str());
   } else {
     for (long f = 0; f < o.frames && !engine.quitRequested(); ++f) step();
   }
   if (o.stats) std::printf("%s\n", stats.Line().c_str());
-  return Finish(engine, o, recorder.get(), replay.get());
+  return Finish(engine, o, recorder.get(), judge.get());
 }

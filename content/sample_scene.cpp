@@ -15,6 +15,7 @@
 #include "content/story_line.h"
 #include "content/transition_notes.h"
 #include "items/inventory_controller.h"
+#include "lang/language.h"
 #include "player/die_effects.h"
 #include "player/player_stats.h"
 #include "run/game_manager.h"
@@ -79,6 +80,9 @@ void BuildTransition(Engine& e, Object& canvas, GameManager& gm) {
 }  // namespace
 
 void BuildSampleScene(Engine& e) {
+  // First of all: a game started straight into this level picks its
+  // language before any label takes its text, as the menu does.
+  e.Create("FirstLaunch").Add<FirstLaunchLanguage>();
   Object& cam1 = e.Create("Standard Camera");
   cam1.Add<Camera>();
   Object& cam2 = e.Create("Minigame Camera");
@@ -166,11 +170,30 @@ void BuildSampleScene(Engine& e) {
     gm.end.push_back(kit::Sound(name));
 }
 
+namespace {
+
+struct Level {
+  const char* name;
+  void (*build)(Engine&);
+};
+// The game level, and the menu, where the program starts.
+const Level kLevels[] = {{"SampleScene", BuildSampleScene}, {"Menu", BuildMenu}};
+
+}  // namespace
+
+const std::vector<std::string>& LevelNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (const Level& l : kLevels) v.emplace_back(l.name);
+    return v;
+  }();
+  return names;
+}
+
 void RegisterLevels(Engine& engine) {
-  engine.RegisterLevel("SampleScene", BuildSampleScene);
-  // The menu, where the program starts, and the ads it shows.
+  // The ads the menu shows.
   CurrentAdsSettings() = DefaultAdsSettings();
-  engine.RegisterLevel("Menu", BuildMenu);
+  for (const Level& l : kLevels) engine.RegisterLevel(l.name, l.build);
 }
 
 }  // namespace fr

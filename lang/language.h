@@ -42,6 +42,15 @@ int CurrentLanguage(Prefs& prefs);
 // Later calls change nothing, whatever the device says by then.
 void DetectFirstLaunchLanguage(Engine& engine);
 
+// The same detection at the start of a level that may be the first one an
+// installation plays (a game started straight into the game level): put on
+// the level's first object, it runs before any label of the level takes its
+// text.
+class FirstLaunchLanguage : public Behaviour {
+ public:
+  void Awake() override { DetectFirstLaunchLanguage(engine()); }
+};
+
 // One text in the nine languages, in id order. Exactly nine must be given,
 // so a text set with a language missing does not compile.
 class TextSet {

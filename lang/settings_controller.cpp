@@ -68,7 +68,7 @@ void settings_controller::Start() {
     const int v = p.GetInt(key);
     if (v >= 0 && v < count) return v;
     const int fixed = v < 0 ? 0 : count - 1;
-    engine().Log("stored " + std::string(key) + " " + std::to_string(v) + " is out of range: read as " +
+    engine().Warn("stored " + std::string(key) + " " + std::to_string(v) + " is out of range: read as " +
                  std::to_string(fixed));
     // Stored back: the line is said once, not at every visit to the menu.
     p.SetInt(key, fixed);

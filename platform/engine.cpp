@@ -424,6 +424,11 @@ void Engine::Log(std::string line) {
   ++linesLogged_;
 }
 
+void Engine::Warn(std::string line) {
+  if (services_.warnSink) services_.warnSink(line);
+  Log(std::move(line));
+}
+
 void Engine::Post(std::function<void()> work) {
   std::lock_guard<std::mutex> lock(postMutex_);
   posted_.push_back(std::move(work));

@@ -69,7 +69,8 @@ struct Services {
   std::unique_ptr<AudioOut> audio;          // default: RecordingAudio
   std::unique_ptr<Host> host;               // default: English, URLs recorded
   std::unique_ptr<AdsSdk> ads;              // default: the stand-in, filling
-  std::function<void(const std::string&)> logSink;  // also gets every line
+  std::function<void(const std::string&)> logSink;   // also gets every line
+  std::function<void(const std::string&)> warnSink;  // also gets the warnings among them
   std::uint64_t seed = 1;
   int frameRate = 60;
 };
@@ -139,7 +140,12 @@ class Engine {
   PhysicsBackend* physics() { return services_.physics.get(); }
   AdsSdk& ads() { return *services_.ads; }
 
+  // A line of the debug log: the game's diagnostics ("Started", "Gift").
   void Log(std::string line);
+  // A line of the same log that the player may need to read, because
+  // something went wrong (a stored value that had to be corrected): it also
+  // reaches the warnSink.
+  void Warn(std::string line);
   // The last lines logged (at most kKeptLogLines, oldest first), and how
   // many were logged since the start: a run of any length keeps the same
   // memory.

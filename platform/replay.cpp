@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "platform/files.h"
 
 namespace fr {
 
@@ -278,6 +279,9 @@ bool ParseReplay(const std::string& text, const std::string& game, ReplayRecord&
       if (!ParseU64(w[1], r.frames)) return damaged(at);
       if (!r.input.empty() && r.input.back().first > r.frames)
         return damaged(at + ": input after the last frame");
+      if (r.frames > ReplayRecord::kMaxFrames)
+        return damaged(at + ": " + w[1] + " frames, more than a recorded run holds (" +
+                       std::to_string(ReplayRecord::kMaxFrames) + ")");
       haveFrames = true;
     } else if (tag == "end" && haveFrames && !haveLog) {
       if (!value(w, r.end)) return damaged(at);
@@ -299,22 +303,9 @@ bool ParseReplay(const std::string& text, const std::string& game, ReplayRecord&
 }
 
 bool ReadReplay(const std::string& path, const std::string& game, ReplayRecord& out, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = "cannot read the replay " + path + ": " + std::strerror(errno);
-    return false;
-  }
   std::string text;
-  char buf[65536];
-  while (f.read(buf, sizeof buf) || f.gcount() > 0) {
-    text.append(buf, std::size_t(f.gcount()));
-    if (text.size() > kMaxFileBytes) {
-      error = "the replay " + path + " is damaged (far too big for a replay)";
-      return false;
-    }
-  }
-  if (f.bad()) {
-    error = "cannot read the replay " + path;
+  if (!ReadRegularFile(path, kMaxFileBytes, text, error)) {
+    error = "cannot read the replay " + path + ": " + error;
     return false;
   }
   if (!ParseReplay(text, game, out, error)) {
@@ -325,18 +316,13 @@ bool ReadReplay(const std::string& path, const std::string& game, ReplayRecord& 
 }
 
 bool WriteReplay(const std::string& path, const ReplayRecord& record, std::string& error) {
-  const std::string text = FormatReplay(record);
-  const std::string tmp = path + ".part";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    error = "cannot write the replay " + path + ": " + std::strerror(errno);
+  if (record.frames > ReplayRecord::kMaxFrames) {
+    error = "cannot write the replay " + path + ": the run lasted " + std::to_string(record.frames) +
+            " frames, more than a recorded run holds (" + std::to_string(ReplayRecord::kMaxFrames) + ")";
     return false;
   }
-  const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!wrote || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    error = "cannot write the replay " + path + ": " + std::strerror(errno);
-    std::remove(tmp.c_str());
+  if (!WriteWholeFile(path, FormatReplay(record), error)) {
+    error = "cannot write the replay " + path + ": " + error;
     return false;
   }
   return true;
@@ -495,9 +481,14 @@ std::string ReplayPlayer::Compare() const {
   }
   for (const auto& [key, v] : is)
     if (!was.count(key)) return "the store holds " + Describe(*v) + ", not there when recorded";
-  if (trace_.logLines() != record_.logLines || trace_.logDigest() != record_.logDigest)
+  // The record keeps the log's length and a digest of its text, not the
+  // lines: say which of the two differs.
+  if (trace_.logLines() != record_.logLines)
     return "the log went differently (" + std::to_string(trace_.logLines()) + " lines, recorded " +
            std::to_string(record_.logLines) + ")";
+  if (trace_.logDigest() != record_.logDigest)
+    return "the log went differently (as many lines as recorded, " + std::to_string(record_.logLines) +
+           ", but not the same text)";
   return {};
 }
 

@@ -30,6 +30,10 @@ struct StoreValue {
 
 struct ReplayRecord {
   static constexpr int kFormat = 1;
+  // The longest run a record holds: as long as the longest headless run
+  // (--frames), about 19 days of play at 60 frames a second. A replay then
+  // never plays for longer than such a run.
+  static constexpr std::uint64_t kMaxFrames = 100000000;
   std::string game;  // the version of the game that recorded it
   std::uint64_t seed = 0;
   std::string level, language;
@@ -40,12 +44,14 @@ struct ReplayRecord {
   std::uint64_t logLines = 0, logDigest = 0;
 };
 
-// Writes the record (through a temporary file, so a failed write leaves no
-// half a file). False with one line in `error`.
+// Writes the record (whole or not at all, files.h). False with one line in
+// `error`, also for a run longer than a record holds.
 bool WriteReplay(const std::string& path, const ReplayRecord& record, std::string& error);
 // Reads and checks a record. False with one line in `error` when the file
-// cannot be read, is damaged, or comes from another format or another
-// version of the game (`game`).
+// cannot be read or is not a regular file (a pipe is refused, not waited
+// on), is damaged (a frame count below its own input's or past kMaxFrames
+// included), or comes from another format or another version of the game
+// (`game`).
 bool ReadReplay(const std::string& path, const std::string& game, ReplayRecord& out, std::string& error);
 // The same on the file's content.
 bool ParseReplay(const std::string& text, const std::string& game, ReplayRecord& out, std::string& error);

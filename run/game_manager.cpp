@@ -44,7 +44,7 @@ void GameManager::Start() {
   // death screen's offer) is settled now: its coins go to the wallet once,
   // and this new run cannot be revived into that run's checkpoint.
   if (run == keys::kPastCheckpoint) {
-    engine().Log("an earlier run was left unsettled: its coins are credited");
+    engine().Warn("an earlier run was left unsettled: its coins are credited");
     SettleRun(engine());
   }
   if (prefs.GetInt(keys::kStartTypeID) != 1 && prefs.GetInt(keys::kIsGameStarted) == 1) {
@@ -107,7 +107,7 @@ void GameManager::NextScene() {
         // A story with nothing to offer must not stop the run, nor keep
         // every later pick waiting for it: the count starts over as after
         // a story scene.
-        engine().Log("the story has no scene to show: an ordinary scene instead");
+        engine().Warn("the story has no scene to show: an ordinary scene instead");
         CurrentType = 1;
         ToShuzet = engine().random().Range(-6, -1);
       }
@@ -120,7 +120,7 @@ void GameManager::NextScene() {
         pick = GetScene(1);
       }
       if (pick < 0) {
-        engine().Log("no scene can be picked: every ordinary scene is used up");
+        engine().Warn("no scene can be picked: every ordinary scene is used up");
         IsScene = false;  // try again after another transition
         waiting_ = true;
         SetInter(true);

@@ -37,7 +37,7 @@ int ReadStoredInt(Engine& engine, std::string_view key, int lo, int hi, std::opt
     const bool low = isFloat ? (std::isnan(f) || f < float(lo)) : v < lo;
     fixed = low ? lo : hi;
   }
-  engine.Log("stored " + std::string(key) + " " + (isFloat ? Shown(f) : std::to_string(v)) +
+  engine.Warn("stored " + std::string(key) + " " + (isFloat ? Shown(f) : std::to_string(v)) +
              " is out of range: read as " + std::to_string(fixed));
   p.SetInt(key, fixed);
   return fixed;
@@ -67,7 +67,7 @@ float ReadStatus(Engine& engine, std::string_view key) {
   const float v = engine.prefs().GetFloat(key);
   if (IsStatus(v)) return v;
   const float fixed = StatusOf(v);
-  engine.Log("stored " + std::string(key) + " " + Shown(v) + " is not a condition: read as " +
+  engine.Warn("stored " + std::string(key) + " " + Shown(v) + " is not a condition: read as " +
              std::to_string(int(fixed)));
   engine.prefs().SetFloat(key, fixed);
   return fixed;
@@ -101,7 +101,7 @@ Affliction ReadAffliction(Engine& engine, std::string_view statusKey, std::strin
     }
   }
   if (a.limit != v && !(std::isnan(a.limit) && std::isnan(v))) p.SetFloat(limitKey, a.limit);
-  if (!said.empty()) engine.Log(said);
+  if (!said.empty()) engine.Warn(said);
   return a;
 }
 

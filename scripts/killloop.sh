@@ -55,7 +55,7 @@ hats() {  # how many hats beyond the first are owned
 # first scene takes to come: what a restart does first (settle a run left
 # unsettled, or resume one at its checkpoint).
 restart() {
-  "$game" --headless --data-dir "$probe" --level SampleScene --frames 400 --seed 1 2>"$work/restart.log" >/dev/null
+  "$game" --headless --data-dir "$probe" --level SampleScene --frames 400 --seed 1 --verbose 2>"$work/restart.log" >/dev/null
 }
 
 kills=0 headless=0 window=0 corrupt=0 lost=0 doubled=0 resumes=0 unresumed=0 settled=0 exited=0

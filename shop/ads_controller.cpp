@@ -90,7 +90,7 @@ void Ads_controller::UserChoseToWatchAdLoad() {
 
 void Ads_controller::HandleUserEarnedReward() {
   if (!rewardOwed_) {
-    engine().Log("a second reward for one ad is not paid");
+    engine().Warn("a second reward for one ad is not paid");
     return;
   }
   rewardOwed_ = false;

@@ -40,7 +40,7 @@ void gdpr::read() {
   if (IsPrivacyUrl(privacyUrl_))
     engine().host().OpenURL(privacyUrl_);
   else
-    engine().Log("the privacy address is not a web address: not opened");
+    engine().Warn("the privacy address is not a web address: not opened");
 }
 
 }  // namespace fr

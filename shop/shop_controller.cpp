@@ -127,7 +127,7 @@ void Shop_controller::Start() {
     const int amount = std::size_t(c) < characterHatAmount.size() ? characterHatAmount[std::size_t(c)] : 1;
     if (worn < 0 || worn >= amount) {
       // A hat this figure does not have would show no picture at all.
-      engine().Log("stored " + std::string(keys::kCharacters[c]) + " " + std::to_string(worn) +
+      engine().Warn("stored " + std::string(keys::kCharacters[c]) + " " + std::to_string(worn) +
                    " is not a hat of it: read as 0");
       worn = 0;
     }

@@ -1,7 +1,6 @@
 #include "platform/desktop/desktop.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -228,9 +227,8 @@ bool SaveFrame(SDL_Renderer* renderer, const std::string& path, std::string& err
       shot && SDL_RenderReadPixels(renderer, nullptr, shot->format->format, shot->pixels, shot->pitch) == 0;
   if (!ok) {
     error = std::string("cannot read the window's frame (") + SDL_GetError() + ")";
-  } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + IMG_GetError();
-    ok = false;
+  } else {
+    ok = SavePNGFile(shot, path, error);
   }
   if (shot) SDL_FreeSurface(shot);
   return ok;
@@ -368,6 +366,7 @@ DesktopWindow::FrameResult DesktopWindow::Frame(Engine& engine, std::string& err
     engine.StepFrame();
   else
     engine.StepFrameSeconds(std::min(p.elapsed, 0.25));
+  if (options.afterFrame) options.afterFrame(engine);
 
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(w.renderer, &outW, &outH);

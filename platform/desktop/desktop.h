@@ -31,6 +31,8 @@ struct DesktopOptions {
   bool fixedStep = false;
   // With maxFrames: the window's last frame is written here as a PNG.
   std::string screenshot;
+  // Called after every frame is stepped, before it is drawn.
+  std::function<void(Engine&)> afterFrame;
   FontFile font;  // empty: looked up when the window opens
   // Sound opens after the first key or button press instead of the first
   // frame (a browser plays no sound before a gesture).

@@ -80,11 +80,7 @@ bool HeadlessRenderer::SavePNG(const std::string& path, std::string& error) {
     error = "no frame has been drawn yet";
     return false;
   }
-  if (IMG_SavePNG(surface_->surface, path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  return SavePNGFile(surface_->surface, path, error);
 }
 
 Services MakeHeadlessServices(std::uint64_t seed, std::string language) {

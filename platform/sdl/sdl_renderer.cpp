@@ -13,6 +13,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/graphics.h"
 
 namespace fr {
@@ -548,6 +549,49 @@ void SdlDraw::Evict() {
     TTF_CloseFont(it->second.font);
     it = fonts_.erase(it);
   }
+}
+
+// ---- pictures written out
+
+namespace {
+
+// An SDL stream that only appends what is written to a string.
+Sint64 GrowSize(SDL_RWops* rw) { return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 GrowSeek(SDL_RWops* rw, Sint64, int) { return GrowSize(rw); }
+size_t GrowRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t GrowWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+int GrowClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
+bool SavePNGFile(SDL_Surface* image, const std::string& path, std::string& error) {
+  std::string bytes;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    error = "cannot write " + path + ": " + SDL_GetError();
+    return false;
+  }
+  rw->size = GrowSize;
+  rw->seek = GrowSeek;
+  rw->read = GrowRead;
+  rw->write = GrowWrite;
+  rw->close = GrowClose;
+  rw->hidden.unknown.data1 = &bytes;
+  if (IMG_SavePNG_RW(image, rw, /*freedst=*/1) != 0 || bytes.empty()) {
+    error = "cannot make the picture for " + path + ": " + IMG_GetError();
+    return false;
+  }
+  if (!WriteWholeFile(path, bytes, error)) {
+    error = "cannot write " + path + ": " + error;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace fr

@@ -17,6 +17,7 @@
 #include "platform/math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 
@@ -41,6 +42,11 @@ struct FontFile {
   int index = 0;  // face within a collection (.ttc)
 };
 FontFile FindGameFont(std::string& error);
+
+// Writes an image as a PNG file, whole or not at all: the picture is made in
+// memory first, then written as files.h's WriteWholeFile does, so a full disk
+// leaves no partial picture. False with one line in `error`.
+bool SavePNGFile(SDL_Surface* image, const std::string& path, std::string& error);
 
 class SdlDraw {
  public:

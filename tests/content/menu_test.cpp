@@ -2,6 +2,7 @@
 // player goes through them, and the menu's screens drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "content/levels.h"
 #include "content/menu.h"
 #include "content/rooms.h"
+#include "lang/language.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/headless/headless.h"
 #include "player/die_effects.h"
@@ -322,6 +324,33 @@ TEST(GameLevel, ThePauseButtonOnScreenOpensTheSamePanelAsTheBackKey) {
   EXPECT_FALSE(p.Find(death::kPause)->activeSelf());
 }
 
+// A game started straight into the game level on a fresh save (--level,
+// --scene) speaks the device's language from its first scene, as the menu
+// would have chosen it; a save that has chosen keeps its choice.
+TEST(GameLevel, AFreshSaveStartedInTheGameLevelSpeaksTheDevicesLanguage) {
+  struct Case {
+    const char* device;
+    bool chosenBefore;
+    const char* prompt;
+  };
+  for (const Case& c : {Case{"Russian", false, "Потяните рычаг, чтобы открыть камеру."},
+                        Case{"Russian", true, "Pociągnij dźwignię, aby otworzyć celę."}}) {
+    SCOPED_TRACE(c.chosenBefore);
+    Player p(3, c.device);
+    if (c.chosenBefore) {
+      p.prefs().SetInt(keys::kFirstLaunch, 1);
+      p.prefs().SetInt(keys::kLanguageID, kPolish);
+    }
+    p.engine->LoadLevelNow("SampleScene");
+    p.Frames(2);
+    Object* prompt = p.Find("StartScene/Prompt");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->Get<Text>()->text, c.prompt);
+    const auto& log = p.engine->logLines();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Russian"), c.chosenBefore ? 0 : 1);
+  }
+}
+
 TEST(GameLevel, TheDeathScreenSaysWhatKilledThePlayer) {
   struct Case {
     const char* how;
@@ -334,6 +363,7 @@ TEST(GameLevel, TheDeathScreenSaysWhatKilledThePlayer) {
     SCOPED_TRACE(c.how);
     Player p(6);
     p.prefs().SetInt(keys::kIsGameStarted, 1);
+    p.prefs().SetInt(keys::kFirstLaunch, 1);  // a save the game has run on
     p.prefs().SetInt(keys::kLanguageID, c.language);
     p.engine->LoadLevelNow("SampleScene");
     p.Frames(400);

@@ -137,6 +137,13 @@ TEST(Replay, ARecordedRunPlaysBackToTheSameEnd) {
   std::erase_if(changed.input, [&](const auto& in) { return in.first < read.frames / 2; });
   Seen other;
   EXPECT_NE(Replayed(changed, other), "");
+  // A log of as many lines but other text is named as such.
+  ReplayRecord otherText = read;
+  otherText.logDigest ^= 1;
+  Seen same;
+  EXPECT_NE(Replayed(otherText, same).find("as many lines as recorded, " + std::to_string(read.logLines) +
+                                           ", but not the same text"),
+            std::string::npos);
 }
 
 TEST(Replay, ADamagedOrForeignRecordIsRefusedInOneLine) {
@@ -167,6 +174,12 @@ TEST(Replay, ADamagedOrForeignRecordIsRefusedInOneLine) {
   flipped[good.find("coins 12")] = 'C';
   std::string other = good;
   other.replace(0, good.find('\n'), "facility-run replay 2");
+  // Counts past what a record holds, with a check line that matches them.
+  ReplayRecord endless = r;
+  endless.frames = 100000000000ull;
+  ReplayRecord justFits = r;
+  justFits.frames = ReplayRecord::kMaxFrames;
+  ASSERT_TRUE(ParseReplay(FormatReplay(justFits), kVersion, back, error)) << error;
   const struct {
     const char* what;
     std::string text;
@@ -179,6 +192,7 @@ TEST(Replay, ADamagedOrForeignRecordIsRefusedInOneLine) {
       {"no check line", good.substr(0, good.rfind("check")), kVersion, "damaged"},
       {"a changed byte", flipped, kVersion, "damaged"},
       {"another format", other, kVersion, "of format 2"},
+      {"more frames than a record holds", FormatReplay(endless), kVersion, "more than a recorded run holds"},
       {"another version of the game", good, "test-2", "version test-1"},
   };
   for (const auto& c : cases) {

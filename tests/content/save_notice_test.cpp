@@ -28,6 +28,7 @@ TEST(CannotSaveNotice, ShowsInThePlayersLanguageWhileSavingFails) {
     SCOPED_TRACE(c.text);
     auto prefs = std::make_unique<FailingPrefs>();
     FailingPrefs& store = *prefs;
+    store.SetInt(keys::kFirstLaunch, 1);  // a save the game has run on
     store.SetInt(keys::kLanguageID, c.language);
     test::Game g(3, std::move(prefs));
     Object* notice = g.engine->Find("CannotSave")->Find("Notice");

@@ -67,6 +67,7 @@ TEST(Transition, TheCoverIsWholeOnTheFrameTheSceneEndsAndTellsTheTally) {
 
 TEST(Transition, TheCoverSpeaksThePlayersLanguage) {
   auto store = std::make_unique<MemoryPrefs>();
+  store->SetInt(keys::kFirstLaunch, 1);  // a save the game has run on
   store->SetInt(keys::kLanguageID, 3);
   store->SetInt(keys::kIsGameStarted, 1);  // the first transition starts at once
   Game g(5, std::move(store));
