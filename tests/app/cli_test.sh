@@ -83,11 +83,13 @@ expect screenshot-disk-full 1 1 -- bash -c 'trap "" XFSZ; ulimit -f 16; exec "$@
 [ "$(ls "$tmp/full")" = shot.png ] || fail "a failed picture left a partial file: $(ls "$tmp/full")"
 expect screenshot-folder 1 1 -- "$bin" --seed 1 --level SampleScene --frames 5 --screenshot "$tmp/full"
 if [ -n "${DISPLAY:-}" ]; then
-  # (no sound device is no fault of the picture's)
-  expect window-screenshot-dev-full 1 1 -- env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$tmp/wfull" --window \
+  # (no sound device is no fault of the picture's; the display's libraries
+  # keep a few allocations past exit that are not ours)
+  win=(env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0)
+  expect window-screenshot-dev-full 1 1 -- "${win[@]}" "$bin" --data-dir "$tmp/wfull" --window \
     --frames 5 --screenshot /dev/full
   expect window-screenshot-disk-full 1 1 -- bash -c 'trap "" XFSZ; ulimit -f 64; exec "$@"' - \
-    env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$tmp/wfull2" --window --level SampleScene --frames 5 \
+    "${win[@]}" "$bin" --data-dir "$tmp/wfull2" --window --level SampleScene --frames 5 \
     --screenshot "$tmp/full/shot.png"
   [ "$(ls "$tmp/full")" = shot.png ] || fail "a failed window picture left a partial file"
 fi
@@ -170,10 +172,14 @@ expect replay-past-end 0 - -- "$bin" --headless --replay "$r" --frames 400 --scr
 grep -q "300 frames, ended as recorded" "$tmp/out" || fail "replay-past-end judged at its recorded end"
 if [ -n "${DISPLAY:-}" ]; then
   # In the window a replay stays open, showing what followed, until closed.
-  "$bin" --replay "$r" >"$tmp/wout" 2>"$tmp/werr" &
+  env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$bin" --replay "$r" >"$tmp/wout" 2>"$tmp/werr" &
   wpid=$!
-  sleep 12
+  for _ in $(seq 600); do
+    grep -q "ended as recorded" "$tmp/wout" && break
+    sleep 0.1
+  done
   grep -q "ended as recorded" "$tmp/wout" || fail "window replay judged at its end"
+  sleep 1
   kill -0 "$wpid" 2>/dev/null || fail "window replay stays open after its end"
   kill "$wpid" 2>/dev/null
   wait "$wpid" 2>/dev/null
