@@ -19,6 +19,7 @@
 #include "player/die_effects.h"
 #include "player/player_stats.h"
 #include "run/game_manager.h"
+#include "run/get_manager.h"
 #include "run/keys.h"
 #include "run/menu_interfaces.h"
 #include "shop/shop_controller.h"
@@ -343,9 +344,11 @@ TEST(GameLevel, AFreshSaveStartedInTheGameLevelSpeaksTheDevicesLanguage) {
     }
     p.engine->LoadLevelNow("SampleScene");
     p.Frames(2);
-    Object* prompt = p.Find("StartScene/Prompt");
-    ASSERT_NE(prompt, nullptr);
-    EXPECT_EQ(prompt->Get<Text>()->text, c.prompt);
+    // The scene's prompt, as its bridge set it.
+    Object* scene = p.gm().CurrentSceneObject.get();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->name, "StartScene");
+    EXPECT_EQ(scene->Get<GetManager>()->iText->text, c.prompt);
     const auto& log = p.engine->logLines();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Russian"), c.chosenBefore ? 0 : 1);
   }
