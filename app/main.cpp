@@ -14,6 +14,7 @@
 #include "app/game_version.h"
 #include "app/log_file.h"
 #include "bot/bot.h"
+#include "bot/jobs.h"
 #include "content/levels.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/desktop/desktop.h"
@@ -58,6 +59,8 @@ constexpr const char* kUsage =
     "  --bot RUNS         headless: a bot plays RUNS whole runs (run i with seed N+i) and\n"
     "                     prints each run and a summary; with --record FILE, each run\n"
     "                     is recorded (several runs: a FILE pattern, %d the run's number)\n"
+    "  --jobs N           with --bot: play the runs on N processes at once (default: one\n"
+    "                     a core); every run is still the run of its seed\n"
     "  --stats            at exit, print the frames played and the median, 99th\n"
     "                     percentile and longest of the game's own work per frame and\n"
     "                     of the whole frame, in ms (headless: each frame is drawn)\n"
@@ -74,6 +77,7 @@ struct Options {
   bool seeded = false, headless = false, window = false, framesGiven = false, stats = false, verbose = false;
   long frames = 1;
   long botRuns = -1;  // a bot plays this many runs when set
+  int jobs = 0;       // bot processes; 0: one a core
 };
 
 int Fail(const std::string& line, int code = 1) {
@@ -137,6 +141,11 @@ int Parse(int argc, char** argv, Options& o) {
       if (!value(v) || !ParseNumber(v, n) || n == 0 || n > 1000000ULL)
         return Fail("--bot needs a number of runs from 1 to 1000000 (see --help)", 2);
       o.botRuns = long(n);
+    } else if (a == "--jobs") {
+      unsigned long long n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n == 0 || n > 1024)
+        return Fail("--jobs needs a number of processes from 1 to 1024 (see --help)", 2);
+      o.jobs = int(n);
     } else if (a == "--seed" || a == "--frames") {
       unsigned long long n = 0;
       if (!value(v) || !ParseNumber(v, n)) return Fail(a + " needs a whole number (see --help)", 2);
@@ -265,7 +274,8 @@ int main(int argc, char** argv) {
     if (o.botRuns > 1 && !o.record.empty() && o.record.find("%d") == std::string::npos)
       return Fail("--record with --bot of more than one run needs a file pattern with %d (see --help)", 2);
     return fr::bot::RunBot(o.botRuns, o.seeded ? o.seed : 1, stdout, stderr,
-                           o.language.empty() ? "English" : o.language, o.record, fr::GameVersion());
+                           o.language.empty() ? "English" : o.language, o.record, fr::GameVersion(),
+                           o.jobs > 0 ? o.jobs : fr::bot::DefaultJobs());
   }
   if (o.window && o.headless) return Fail("--window and --headless exclude each other (see --help)", 2);
   if (o.listScenes || (!o.screenshot.empty() && !o.window)) o.headless = true;

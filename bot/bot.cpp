@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "bot/jobs.h"
 #include "bot/player.h"
 #include "content/endings.h"
 #include "content/levels.h"
@@ -258,11 +259,9 @@ std::string FormatSummary(const std::vector<RunReport>& runs) {
 }
 
 int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress, const std::string& language,
-           const std::string& recordPattern, const std::string& game) {
-  std::vector<RunReport> reports;
-  int stuck = 0;
-  bool unwritten = false;
-  for (long i = 0; i < runs; ++i) {
+           const std::string& recordPattern, const std::string& game, int jobs) {
+  // Played where it is asked to: here, or in a job of its own.
+  auto play = [&](long i, bool& failed) {
     RunHooks hooks;
     if (!recordPattern.empty()) {
       hooks.game = game;
@@ -270,18 +269,36 @@ int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress, c
         std::string error;
         if (!WriteReplay(RecordPath(recordPattern, i), record, error)) {
           std::fprintf(progress ? progress : stderr, "facility-run: %s\n", error.c_str());
-          unwritten = true;
+          failed = true;
         }
       };
     }
-    reports.push_back(PlayRun(RunSeed(seed, i), hooks, language));
-    const RunReport& r = reports.back();
+    return PlayRun(RunSeed(seed, i), hooks, language);
+  };
+  // Taken here, in the order of the runs, whoever played them.
+  std::vector<RunReport> reports;
+  int stuck = 0;
+  bool unwritten = false;
+  auto done = [&](long i, const RunReport& r, bool failed) {
+    reports.push_back(r);
+    unwritten |= failed;
     if (r.outcome.rfind("stuck: ", 0) == 0) ++stuck;
     std::fputs(FormatRun(i, r).c_str(), out);
     std::fflush(out);
     if (progress)
       std::fprintf(progress, "\rbot: %ld/%ld runs played, last %s%s", i + 1, runs, r.outcome.c_str(),
                    "            ");
+  };
+  if (jobs <= 1 || runs <= 1) {
+    for (long i = 0; i < runs; ++i) {
+      bool failed = false;
+      const RunReport r = play(i, failed);
+      done(i, r, failed);
+    }
+  } else if (std::string error; !PlayInJobs(runs, jobs, play, done, error)) {
+    if (progress) std::fputc('\n', progress);
+    std::fprintf(stderr, "facility-run: %s\n", error.c_str());
+    return 1;
   }
   if (progress && runs > 0) std::fputc('\n', progress);
   std::fputs(FormatSummary(reports).c_str(), out);

@@ -92,9 +92,11 @@ std::string RecordPath(const std::string& pattern, long index);
 // Plays `runs` runs, prints each on `out` and the summary at the end; a
 // progress line goes to `progress` (may be null). With a `recordPattern`,
 // each run is written to its RecordPath as a recorded run of version
-// `game`. Returns the exit code.
+// `game`. With `jobs` above 1 the runs are played by that many processes
+// at once; every run is still the run of its seed, and what is printed is
+// the same. Returns the exit code.
 int RunBot(long runs, std::uint64_t seed, std::FILE* out, std::FILE* progress,
            const std::string& language = "English", const std::string& recordPattern = "",
-           const std::string& game = "");
+           const std::string& game = "", int jobs = 1);
 
 }  // namespace fr::bot

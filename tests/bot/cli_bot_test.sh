@@ -18,6 +18,18 @@ cmp -s "$tmp/a" "$tmp/b" || fail "same seed, other output"
 grep -q '^summary of 3 runs$' "$tmp/a" || fail "summary"
 grep -q 'mean length: ' "$tmp/a" || fail "mean length"
 grep -q 'bot: 3/3 runs played' "$tmp/a.err" || fail "progress line"
+# On several processes the runs and the table are the same, in the same
+# order; a bad number of jobs is one clear line.
+"$bin" --bot 5 --seed 7 --jobs 1 >"$tmp/j1" 2>/dev/null || fail "--jobs 1: exit $?"
+"$bin" --bot 5 --seed 7 --jobs 3 >"$tmp/j3" 2>"$tmp/j3.err" || fail "--jobs 3: exit $?"
+cmp -s "$tmp/j1" "$tmp/j3" || fail "--jobs 3 prints other runs than --jobs 1"
+head -6 "$tmp/j1" | cmp -s - <(head -6 "$tmp/a") || fail "--jobs 1 plays the runs the default number of jobs plays"
+grep -q 'bot: 5/5 runs played' "$tmp/j3.err" || fail "progress line on several jobs"
+for bad in 0 x 5000; do
+  "$bin" --bot 2 --jobs "$bad" >/dev/null 2>"$tmp/err"
+  code=$?
+  [ "$code" -eq 2 ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "--jobs $bad: exit $code"
+done
 # Run 2 of a series is the run of its own seed.
 "$bin" --bot 1 --seed 8 2>/dev/null | head -2 | sed 's/^run 1 /run 2 /' >"$tmp/one"
 sed -n 3,4p "$tmp/a" | cmp -s - "$tmp/one" || fail "run i plays seed N+i"
