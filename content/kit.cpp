@@ -19,13 +19,22 @@ const Texts kNoAdReady = {
     "Nenhum anúncio está pronto ainda. Tente de novo daqui a pouco.",
 };
 
+// Pictures and sounds are held once while anything of a level holds them,
+// and go with the last level that used them; asked for again, they are made
+// again.
 ArtRef Picture(std::string_view name) {
-  static std::map<std::string, ArtRef, std::less<>> cache;
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  static std::map<std::string, std::weak_ptr<const Art>, std::less<>> cache;
+  auto it = cache.find(name);
+  if (it != cache.end())
+    if (ArtRef held = it->second.lock()) return held;
   ArtRef art;
   for (const ArtFile& f : ArtFiles())
     if (f.name == name) art = MakeArt(std::string(f.name), std::string(f.svg));
-  cache.emplace(std::string(name), art);
+  if (!art) return art;
+  if (it == cache.end())
+    cache.emplace(std::string(name), art);
+  else
+    it->second = art;
   return art;
 }
 
@@ -114,15 +123,21 @@ const SoundEntry kSounds[] = {
 }  // namespace
 
 ClipRef Sound(std::string_view name) {
-  static std::map<std::string, ClipRef, std::less<>> cache;
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  static std::map<std::string, std::weak_ptr<const SoundClip>, std::less<>> cache;
+  auto it = cache.find(name);
+  if (it != cache.end())
+    if (ClipRef held = it->second.lock()) return held;
   ClipRef clip;
   std::uint32_t seed = 1;
   for (const SoundEntry& s : kSounds) {
     ++seed;
     if (name == s.name) clip = RenderSound(s.name, s.recipe, seed);
   }
-  cache.emplace(std::string(name), clip);
+  if (!clip) return clip;
+  if (it == cache.end())
+    cache.emplace(std::string(name), clip);
+  else
+    it->second = clip;
   return clip;
 }
 

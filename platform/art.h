@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,19 +27,8 @@ inline ArtRef MakeArt(std::string name, std::string svg) {
   return a;
 }
 
-// Mono PCM samples in -1..1 at `kSampleRate`.
-struct SoundClip {
-  static constexpr int kSampleRate = 44100;
-  std::string name;
-  std::vector<float> samples;
-  std::uint64_t id = Art::NextId();
-  double Seconds() const { return double(samples.size()) / kSampleRate; }
-};
-using ClipRef = std::shared_ptr<const SoundClip>;
-
 // A short recipe for a sound: a tone (optionally sliding), a share of noise,
-// and an attack/decay envelope. Content describes sounds this way and they
-// are rendered to PCM when the content loads.
+// and an attack/decay envelope. Content describes sounds this way.
 struct SoundRecipe {
   float seconds = 0.2f;
   float startHz = 440, endHz = 440;
@@ -47,6 +37,27 @@ struct SoundRecipe {
   enum class Wave { Sine, Square, Saw } wave = Wave::Sine;
   float gain = 0.8f;
 };
+
+// Mono PCM samples in -1..1 at `kSampleRate`, made from a recipe the first
+// time they are asked for: a level holds dozens of sounds and a moment of
+// play uses a few, and nothing is rendered before the first frame is up.
+struct SoundClip {
+  static constexpr int kSampleRate = 44100;
+  std::string name;
+  std::uint64_t id = Art::NextId();
+  SoundRecipe recipe;
+  std::uint32_t seed = 1;
+
+  const std::vector<float>& samples() const;
+  std::size_t length() const;  // in samples, known without rendering them
+  double Seconds() const { return double(length()) / kSampleRate; }
+
+ private:
+  mutable std::once_flag rendered_;
+  mutable std::vector<float> samples_;
+};
+using ClipRef = std::shared_ptr<const SoundClip>;
+
 ClipRef RenderSound(std::string name, const SoundRecipe& recipe, std::uint32_t seed = 1);
 
 }  // namespace fr

@@ -63,6 +63,8 @@ struct Mixer {
   int (*Volume)(int, int) = nullptr;
   int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
   int (*GroupChannels)(int, int, int) = nullptr;
+  int (*Playing)(int) = nullptr;
+  Mix_Chunk* (*GetChunk)(int) = nullptr;
 };
 
 namespace {
@@ -77,7 +79,8 @@ constexpr int kShots = 0;
 const Mixer* LoadMixer() {
   static const Mixer mixer{&Mix_OpenAudio,   &Mix_QuerySpec,      &Mix_AllocateChannels, &Mix_CloseAudio,
                            &Mix_HaltChannel, &Mix_FreeChunk,      &Mix_GroupAvailable,   &Mix_GroupOldest,
-                           &Mix_Volume,      &Mix_PlayChannelTimed, &Mix_GroupChannels};
+                           &Mix_Volume,      &Mix_PlayChannelTimed, &Mix_GroupChannels,     &Mix_Playing,
+                           &Mix_GetChunk};
   return &mixer;
 }
 #else
@@ -101,7 +104,8 @@ const Mixer* LoadMixer() {
            Bind(library, "Mix_GroupAvailable", mixer.GroupAvailable) &&
            Bind(library, "Mix_GroupOldest", mixer.GroupOldest) && Bind(library, "Mix_Volume", mixer.Volume) &&
            Bind(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
-           Bind(library, "Mix_GroupChannels", mixer.GroupChannels);
+           Bind(library, "Mix_GroupChannels", mixer.GroupChannels) && Bind(library, "Mix_Playing", mixer.Playing) &&
+           Bind(library, "Mix_GetChunk", mixer.GetChunk);
   }();
   return loaded ? &mixer : nullptr;
 }
@@ -159,15 +163,16 @@ void MixerAudio::OpenDevice() {
 MixerAudio::~MixerAudio() {
   if (!open_) return;
   mixer_->HaltChannel(-1);
-  for (auto& [id, chunk] : chunks_)
-    if (chunk) mixer_->FreeChunk(chunk);
+  for (auto& [id, c] : chunks_)
+    if (c.chunk) mixer_->FreeChunk(c.chunk);
   mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudio::Convert(const SoundClip& clip) {
-  std::vector<float> samples(clip.samples.size());
-  std::transform(clip.samples.begin(), clip.samples.end(), samples.begin(),
+  const std::vector<float>& pcm = clip.samples();
+  std::vector<float> samples(pcm.size());
+  std::transform(pcm.begin(), pcm.end(), samples.begin(),
                  [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
   SDL_AudioStream* stream =
       SDL_NewAudioStream(AUDIO_F32SYS, 1, SoundClip::kSampleRate, format_, Uint8(channels_), frequency_);
@@ -197,7 +202,7 @@ Mix_Chunk* MixerAudio::Convert(const SoundClip& clip) {
 }
 
 void MixerAudio::Play(const ClipRef& clip, float volume) {
-  if (!clip || clip->samples.empty()) return;
+  if (!clip || clip->length() == 0) return;
   if (!open_) {
     silent.Play(clip, volume);
     return;
@@ -218,8 +223,26 @@ void MixerAudio::Play(const ClipRef& clip, float volume) {
 
 Mix_Chunk* MixerAudio::ChunkOf(const ClipRef& clip) {
   auto it = chunks_.find(clip->id);
-  if (it == chunks_.end()) it = chunks_.emplace(clip->id, Convert(*clip)).first;
-  return it->second;
+  if (it == chunks_.end()) {
+    FreeUnused();
+    it = chunks_.emplace(clip->id, Converted{clip, Convert(*clip)}).first;
+  }
+  return it->second.chunk;
+}
+
+void MixerAudio::FreeUnused() {
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    Mix_Chunk* chunk = it->second.chunk;
+    bool playing = it->first == loopId_;
+    for (int ch = 0; ch <= kShotChannels && !playing && chunk; ++ch)
+      playing = mixer_->Playing(ch) && mixer_->GetChunk(ch) == chunk;
+    if (!it->second.clip.expired() || playing) {
+      ++it;
+      continue;
+    }
+    if (chunk) mixer_->FreeChunk(chunk);
+    it = chunks_.erase(it);
+  }
 }
 
 void MixerAudio::Loop(const ClipRef& clip, float volume) {
@@ -229,7 +252,7 @@ void MixerAudio::Loop(const ClipRef& clip, float volume) {
   }
   const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
   mixer_->Volume(kShotChannels, int(std::lround(v * MIX_MAX_VOLUME)));
-  const std::uint64_t id = clip && !clip->samples.empty() ? clip->id : 0;
+  const std::uint64_t id = clip && clip->length() != 0 ? clip->id : 0;
   if (id == loopId_) return;
   mixer_->HaltChannel(kShotChannels);
   loopId_ = 0;

@@ -50,7 +50,15 @@ class MixerAudio : public AudioOut {
   bool open_ = false;
   int frequency_ = 0, channels_ = 0;
   std::uint16_t format_ = 0;
-  std::map<std::uint64_t, Mix_Chunk*> chunks_;  // by clip id; null when it could not be made
+  // Converted clips by clip id (null when one could not be made), each with
+  // its clip: the chunk of a clip that is gone (its level unloaded) is
+  // freed once nothing plays it.
+  struct Converted {
+    std::weak_ptr<const SoundClip> clip;
+    Mix_Chunk* chunk = nullptr;
+  };
+  std::map<std::uint64_t, Converted> chunks_;
+  void FreeUnused();
 };
 
 std::unique_ptr<AudioOut> MakeMixerAudio(LogFn log = {}, bool openNow = true);

@@ -1,6 +1,10 @@
 // Finding the game's font among the system's fonts, through fontconfig.
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -31,8 +35,34 @@ bool TakeFile(FcPattern* font, FontFile& out) {
   return true;
 }
 
+// Where Debian's package fonts-wqy-microhei puts the game's font.
+constexpr const char* kPackagedFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// Whether the face has every glyph the game's languages need, asked of the
+// font itself.
+bool HasGameGlyphs(const char* path, int index) {
+  if (TTF_Init() != 0) return false;
+  bool all = false;
+  if (TTF_Font* f = TTF_OpenFontIndex(path, 16, index)) {
+    all = std::all_of(std::begin(kNeededChars), std::end(kNeededChars),
+                      [f](FcChar32 c) { return TTF_GlyphIsProvided32(f, Uint32(c)) != 0; });
+    TTF_CloseFont(f);
+  }
+  TTF_Quit();
+  return all;
+}
+
 FontFile SearchFont(std::string& error) {
   FontFile found;
+  // The packaged font, where it is and whole, is the one the search would
+  // find; taken at once it spares loading fontconfig's configuration, a
+  // good part of the start-up. Someone who gave fontconfig a configuration
+  // of their own gets what it answers.
+  if (!std::getenv("FONTCONFIG_FILE") && !std::getenv("FONTCONFIG_PATH") && !std::getenv("FONTCONFIG_SYSROOT") &&
+      HasGameGlyphs(kPackagedFont, 0)) {
+    found.path = kPackagedFont;
+    return found;
+  }
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) {
     error = "fontconfig could not load its configuration; install the package fonts-wqy-microhei";
