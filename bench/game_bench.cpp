@@ -6,8 +6,13 @@
 //                                     ticks per second with that scene on show
 //   game_bench frame                  milliseconds per headless frame (median)
 //   game_bench saves DIR              save write times over 10,000 writes
+//   game_bench objects N              ticks per second with N objects on show
+//                                     in a synthetic scene
+//   game_bench savefile DIR RUNS      the save's size on disk after RUNS bot
+//                                     runs played one after another on it
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "bot/bot.h"
 #include "content/levels.h"
 #include "platform/ads.h"
+#include "platform/animator.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
@@ -106,6 +113,81 @@ int Frame() {
   return 0;
 }
 
+// A thing on show in the synthetic scene: it drifts on a circle every fixed
+// tick, as the game's figures and stalkers move.
+class Drifter : public fr::Behaviour {
+ public:
+  float phase = 0;
+  void FixedUpdate() override {
+    phase += engine().deltaTime();
+    gameObject().localPosition = {centre.x + 40 * std::cos(phase), centre.y + 40 * std::sin(phase), 0};
+  }
+  fr::Vec2 centre;
+};
+
+// Ticks per second with `count` objects on show: each drawn, each moved by
+// a behaviour every fixed tick, one in four a trigger that meets others, one
+// in eight with an animator that tints it.
+int Objects(int count, int frames) {
+  fr::Services s = fr::MakeHeadlessServices(7);
+  s.frameRate = 50;
+  s.physics = fr::MakeBox2DPhysics();
+  s.ads = std::make_unique<fr::AdsSdk>(fr::AdsSdk::Options{fr::AdsMode::Never});
+  fr::Engine e(std::move(s));
+  auto tint = std::make_shared<fr::Clip>();
+  tint->length = 1;
+  tint->loop = true;
+  tint->tracks.push_back({"", fr::Clip::Property::Tint, {{0, {1, 1, 1, 1}}, {0.5f, {1, 0.5f, 0.5f, 1}}, {1, {1, 1, 1, 1}}}});
+  auto pulse = std::make_shared<fr::AnimController>();
+  pulse->states.push_back({"Pulse", tint, 1});
+  e.RegisterLevel("Objects", [count, pulse](fr::Engine& en) {
+    for (int i = 0; i < count; ++i) {
+      fr::Object& o = en.Create("thing" + std::to_string(i));
+      auto& im = o.Add<fr::Image>();
+      im.size = {24, 24};
+      auto& d = o.Add<Drifter>();
+      d.centre = {float(i % 40) * 30 - 600, float(i / 40 % 24) * 28 - 330};
+      d.phase = float(i);
+      if (i % 4 == 0) o.Add<fr::BoxCollider2D>(fr::Vec2{24, 24}, true);
+      if (i % 8 == 0) o.Add<fr::Animator>().controller = pulse;
+    }
+  });
+  e.LoadLevelNow("Objects");
+  for (int i = 0; i < 50; ++i) e.StepFrame();
+  const std::uint64_t before = e.fixedTickCount();
+  const auto start = Clock::now();
+  double spent = 0;
+  if (frames > 0) {
+    StepFrames(e, frames);
+    spent = Seconds(Clock::now() - start);
+  }
+  while (frames <= 0 && spent < 2.0) {
+    StepFrames(e, 200);
+    spent = Seconds(Clock::now() - start);
+  }
+  std::printf("ticks_per_second %.0f objects %d\n", double(e.fixedTickCount() - before) / spent, count);
+  return 0;
+}
+
+// The save a player keeps over many runs: RUNS bot runs, one after another,
+// each on the same save file, as a player plays run after run.
+int SaveFile(const std::string& dir, long runs) {
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/prefs.db";
+  auto quiet = [](const std::string&) {};
+  fr::bot::RunHooks hooks;
+  hooks.store = [&] { return fr::OpenSqlitePrefs(path, quiet); };
+  for (long i = 0; i < runs; ++i) fr::bot::PlayRun(fr::bot::RunSeed(1, i), hooks);
+  auto size = [](const std::string& f) {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(f, ec);
+    return ec ? 0 : n;
+  };
+  std::printf("save_bytes %ju runs %ld (file %ju, log %ju)\n", std::uintmax_t(size(path) + size(path + "-wal")),
+              runs, std::uintmax_t(size(path)), std::uintmax_t(size(path + "-wal")));
+  return 0;
+}
+
 // The game's pattern: a few keys written each frame, then the frame's end.
 int Saves(const std::string& dir) {
   std::filesystem::create_directories(dir);
@@ -133,6 +215,10 @@ int main(int argc, char** argv) {
     return Ticks(std::string(argv[2]) == "ordinary", argc > 3 ? std::atoi(argv[3]) : 0);
   if (what == "frame") return Frame();
   if (what == "saves" && argc > 2) return Saves(argv[2]);
-  std::fprintf(stderr, "usage: game_bench ticks start|ordinary | frame | saves DIR\n");
+  if (what == "objects" && argc > 2) return Objects(std::atoi(argv[2]), argc > 3 ? std::atoi(argv[3]) : 0);
+  if (what == "savefile" && argc > 3) return SaveFile(argv[2], std::atol(argv[3]));
+  std::fprintf(stderr,
+               "usage: game_bench ticks start|ordinary [FRAMES] | frame | saves DIR | objects N [FRAMES] |"
+               " savefile DIR RUNS\n");
   return 2;
 }
