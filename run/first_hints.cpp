@@ -101,9 +101,9 @@ void FirstHints::Dismiss() {
 bool FirstHints::SceneOnShow() const {
   // Without a director (a bare test level) every moment is a scene's.
   if (!director) return true;
-  const Object* scene = director->CurrentSceneObject.get();
+  Object* scene = director->CurrentSceneObject.get();
   // A scene that tells its story alone has no room for a hint.
-  return director->IsScene && scene && !scene->Get<HudAside>() && !director->IsDead && !GameManager::isEnding;
+  return director->IsScene && scene && !speaksAlone_(scene) && !director->IsDead && !GameManager::isEnding;
 }
 
 void FirstHints::Place() {

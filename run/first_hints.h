@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "run/hud_aside.h"
 
 namespace fr {
 
@@ -50,6 +51,7 @@ class FirstHints : public Behaviour {
   Hint showing_ = kCount;
   // The scene the hint on show came up in.
   Obj scene_;
+  mutable SpeaksAlone speaksAlone_;
   // The seen bits, read from the store once at the start (the store is a
   // database, and the hints look every frame).
   int seen_ = 0;

@@ -5,8 +5,8 @@
 namespace fr {
 
 void HudAsideKeeper::Update() {
-  const Object* scene = director ? director->CurrentSceneObject.get() : nullptr;
-  const bool aside = GameManager::isEnding || (scene && scene->Get<HudAside>());
+  Object* scene = director ? director->CurrentSceneObject.get() : nullptr;
+  const bool aside = GameManager::isEnding || speaksAlone_(scene);
   // Only on a change: the parts are the HUD's own to show and hide otherwise.
   if (aside == aside_) return;
   aside_ = aside;

@@ -16,6 +16,23 @@ class GameManager;
 // The mark, on a scene's root object (content).
 class HudAside : public Behaviour {};
 
+// Whether the scene on show tells its story alone, looked for once per
+// scene: the HUD asks every frame.
+class SpeaksAlone {
+ public:
+  bool operator()(Object* scene) {
+    if (scene != seen_.get()) {
+      seen_ = scene ? scene->ref() : Obj();
+      marked_ = scene && scene->Get<HudAside>();
+    }
+    return scene && marked_;
+  }
+
+ private:
+  Obj seen_;  // reads empty once removed, so a new scene is looked at afresh
+  bool marked_ = false;
+};
+
 // On an object of the game level that is always shown.
 class HudAsideKeeper : public Behaviour {
  public:
@@ -27,6 +44,8 @@ class HudAsideKeeper : public Behaviour {
 
  private:
   bool aside_ = false;
+  SpeaksAlone speaksAlone_;
 };
+
 
 }  // namespace fr
