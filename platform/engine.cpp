@@ -98,6 +98,7 @@ Object& Engine::Create(std::string name, Object* parent) {
   if (parent) {
     o->parent_ = parent;
     o->active_ = parent->active_;
+    o->leaving_ = parent->leaving_;
     parent->children_.push_back(std::move(o));
   } else {
     roots_.push_back(std::move(o));
@@ -119,6 +120,7 @@ Obj Engine::Instantiate(const TemplateRef& t, Vec3 position, Object* parent) {
 void Engine::Destroy(Object* o) {
   if (!o || o->removing_) return;
   o->removing_ = true;
+  o->RefreshLeaving();
   removals_.push_back(o->ref());
 }
 

@@ -35,10 +35,11 @@ bool Object::Refresh() {
   return woke;
 }
 
-bool Object::leaving() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (o->removing_) return true;
-  return false;
+void Object::RefreshLeaving() {
+  const bool now = removing_ || (parent_ && parent_->leaving_);
+  if (now == leaving_) return;
+  leaving_ = now;
+  for (auto& c : children_) c->RefreshLeaving();
 }
 
 void Object::SetActive(bool shown) {
@@ -95,6 +96,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   (parent ? parent->children_ : engine_->roots_).push_back(std::move(self));
   ++engine_->treeShape_;
   if (keepWorld) SetPosition(world);
+  RefreshLeaving();
   if (Refresh()) engine_->WantSettle();
   if (active_) engine_->Settle();
 }

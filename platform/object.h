@@ -173,7 +173,8 @@ class Object : public std::enable_shared_from_this<Object> {
   bool removing() const { return removing_; }
   // It or a parent is to be removed at the end of this frame: from then on
   // the engine calls none of its behaviours, whatever else happens first.
-  bool leaving() const;
+  // Kept up to date by removal and parenting, as activeInHierarchy is.
+  bool leaving() const { return leaving_; }
 
  private:
   friend class Engine;
@@ -182,10 +183,13 @@ class Object : public std::enable_shared_from_this<Object> {
   // its parent's state, and of the subtree below wherever it changed.
   // Returns whether anything became active.
   bool Refresh();
+  // The same for leaving: this object's removal and its parent's.
+  void RefreshLeaving();
 
   Engine* engine_;
   bool shown_ = true;
   bool active_ = true;  // shown_ here and up every parent
+  bool leaving_ = false;  // removing_ here or up a parent
   bool removing_ = false;
   Object* parent_ = nullptr;
   std::vector<std::shared_ptr<Object>> children_;

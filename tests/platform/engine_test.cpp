@@ -286,7 +286,7 @@ TEST(Objects, FindSkipsHiddenObjectsAndHiddenSubtrees) {
 // The engine keeps each object's state in the scene as it goes; whatever is
 // shown, hidden, made or moved, it must be what walking up the parents says,
 // and a behaviour under an object that comes into the scene is created.
-TEST(Objects, ActiveInTheSceneFollowsEveryShowHideMoveAndNewChild) {
+TEST(Objects, ActiveInTheSceneAndLeavingFollowEveryShowHideMoveRemovalAndNewChild) {
   Engine e;
   std::vector<Object*> all;
   for (int i = 0; i < 4; ++i) all.push_back(&e.Create("root" + std::to_string(i)));
@@ -295,6 +295,11 @@ TEST(Objects, ActiveInTheSceneFollowsEveryShowHideMoveAndNewChild) {
       if (!o->activeSelf()) return false;
     return true;
   };
+  auto going = [](const Object* o) {
+    for (; o; o = o->parent())
+      if (o->removing()) return true;
+    return false;
+  };
   std::uint32_t x = 12345;  // a fixed sequence of steps, the same every run
   auto next = [&x](std::size_t n) {
     x = x * 1664525u + 1013904223u;
@@ -302,7 +307,7 @@ TEST(Objects, ActiveInTheSceneFollowsEveryShowHideMoveAndNewChild) {
   };
   for (int step = 0; step < 2000; ++step) {
     Object* o = all[next(all.size())];
-    switch (next(4)) {
+    switch (next(5)) {
       case 0: o->SetActive(!o->activeSelf()); break;
       case 1: o->SetParent(next(5) == 0 ? nullptr : all[next(all.size())], next(2) == 0); break;
       case 2:
@@ -313,9 +318,18 @@ TEST(Objects, ActiveInTheSceneFollowsEveryShowHideMoveAndNewChild) {
         }
         break;
       case 3: o->SetActive(true); break;
+      case 4:
+        if (next(8) == 0) e.Destroy(o);
+        break;
     }
-    for (const Object* a : all) ASSERT_EQ(a->activeInHierarchy(), walked(a)) << "step " << step << ": " << a->name;
+    for (const Object* a : all) {
+      ASSERT_EQ(a->activeInHierarchy(), walked(a)) << "step " << step << ": " << a->name;
+      ASSERT_EQ(a->leaving(), going(a)) << "step " << step << ": " << a->name;
+    }
+    // What is leaving goes with the frame.
+    std::erase_if(all, [&](const Object* a) { return going(a); });
     e.StepFrame();
+    if (all.size() < 4) all.push_back(&e.Create("root"));
     for (const Object* a : all) {
       if (auto* p = a->Get<Probe>(); p && walked(a)) {
         ASSERT_TRUE(p->created()) << "step " << step;
