@@ -75,6 +75,8 @@ bool Engine::LoadLevelNow(const std::string& name) {
   roots_.clear();
   ++treeShape_;
   Compact(behaviours_);
+  Compact(updaters_);
+  Compact(fixedUpdaters_);
   Compact(colliders_);
   Compact(animators_);
   Compact(pendingCreate_);
@@ -142,6 +144,8 @@ void Engine::Register(Component& c) {
   ++treeShape_;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     behaviours_.push_back(b);
+    updaters_.push_back(b);
+    fixedUpdaters_.push_back(b);
     pendingCreate_.push_back(b);
     settleWanted_ = true;
   } else if (auto* col = dynamic_cast<Collider2D*>(&c)) {
@@ -207,6 +211,8 @@ void Engine::UnregisterTree(Object& o) {
       Forget(colliders_, p);
     } else if (dynamic_cast<Behaviour*>(p)) {
       Forget(behaviours_, p);
+      Forget(updaters_, p);
+      Forget(fixedUpdaters_, p);
       Forget(pendingCreate_, p);
     } else if (dynamic_cast<Animator*>(p)) {
       Forget(animators_, p);
@@ -271,11 +277,16 @@ void Engine::RunFrame(int fixedTicks) {
   for (int i = 0; i < fixedTicks; ++i) FixedTick();
 
   Settle();
-  const std::size_t n = behaviours_.size();
+  const std::size_t n = updaters_.size();
+  bool none = false;
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && Live(b->gameObject())) b->Update();
+    Behaviour* b = updaters_[i];
+    if (b && b->started_ && Live(b->gameObject())) {
+      b->Update();
+      none |= b->noUpdate_;
+    }
   }
+  if (none) std::erase_if(updaters_, [](const Behaviour* b) { return b && b->noUpdate_; });
 
   const std::size_t na = animators_.size();
   for (std::size_t i = 0; i < na; ++i) {
@@ -288,11 +299,16 @@ void Engine::RunFrame(int fixedTicks) {
 void Engine::FixedTick() {
   inFixed_ = true;
   ++fixedTicks_;
-  const std::size_t n = behaviours_.size();
+  const std::size_t n = fixedUpdaters_.size();
+  bool none = false;
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && Live(b->gameObject())) b->FixedUpdate();
+    Behaviour* b = fixedUpdaters_[i];
+    if (b && b->started_ && Live(b->gameObject())) {
+      b->FixedUpdate();
+      none |= b->noFixedUpdate_;
+    }
   }
+  if (none) std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return b && b->noFixedUpdate_; });
   if (services_.physics) {
     SyncColliders();
     contacts_.clear();
@@ -406,6 +422,8 @@ void Engine::FinishFrame() {
     for (auto& r : now)
       if (Object* o = r.get()) RemoveNow(*o);
     Compact(behaviours_);
+    Compact(updaters_);
+    Compact(fixedUpdaters_);
     Compact(colliders_);
     Compact(animators_);
     Compact(pendingCreate_);

@@ -242,6 +242,8 @@ class Engine {
 
   std::vector<std::shared_ptr<Object>> roots_;
   std::vector<Behaviour*> behaviours_;       // registration order; null when gone
+  // The same, less those found to have no Update (no FixedUpdate).
+  std::vector<Behaviour*> updaters_, fixedUpdaters_;
   std::vector<Behaviour*> pendingCreate_;
   std::vector<Collider2D*> colliders_;       // null when gone
   std::vector<Collider2D*> inPhysics_;

@@ -78,8 +78,10 @@ class Behaviour : public Component {
   // others and Start is where it may use them.
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // Left as they are, these tell the engine that the behaviour has no
+  // ticks of its kind, and it is not called for them again.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
   virtual void OnTriggerEnter(Collider2D& /*other*/) {}  // 3D trigger
@@ -95,6 +97,7 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   bool awoken_ = false, started_ = false;
+  bool noUpdate_ = false, noFixedUpdate_ = false;
   std::vector<std::pair<std::string, std::function<void()>>> ops_;
 };
 
