@@ -8,6 +8,7 @@
 #include "items/hat_initialize.h"
 #include "lang/settings_controller.h"
 #include "run/menu_interfaces.h"
+#include "run/saved_state.h"
 #include "run/start_game.h"
 #include "shop/ads_controller.h"
 #include "shop/gdpr.h"
@@ -44,6 +45,8 @@ Object& IconButton(Object& parent, const std::string& name, std::string_view ico
 }  // namespace
 
 void BuildMenu(Engine& e) {
+  // First of all: the saved values, read as the game reads them.
+  e.Create("SavedState").Add<SavedState>();
   e.Create("Camera").Add<Camera>();
   Object& ui = e.Create("MenuCanvas");
   ui.Add<Canvas>().order = 10;

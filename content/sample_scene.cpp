@@ -21,6 +21,7 @@
 #include "run/game_manager.h"
 #include "run/hud_aside.h"
 #include "run/load_menu.h"
+#include "run/saved_state.h"
 #include "run/story_manager.h"
 #include "shop/ads_controller.h"
 
@@ -80,8 +81,10 @@ void BuildTransition(Engine& e, Object& canvas, GameManager& gm) {
 }  // namespace
 
 void BuildSampleScene(Engine& e) {
-  // First of all: a game started straight into this level picks its
-  // language before any label takes its text, as the menu does.
+  // First of all: the saved values, read as the game reads them.
+  e.Create("SavedState").Add<SavedState>();
+  // Then a game started straight into this level picks its language before
+  // any label takes its text, as the menu does.
   e.Create("FirstLaunch").Add<FirstLaunchLanguage>();
   Object& cam1 = e.Create("Standard Camera");
   cam1.Add<Camera>();

@@ -33,7 +33,6 @@ int CurrentLanguage(Prefs& prefs) { return prefs.GetInt(keys::kLanguageID); }
 void DetectFirstLaunchLanguage(Engine& engine) {
   Prefs& prefs = engine.prefs();
   if (prefs.GetInt(keys::kFirstLaunch) != 0) return;
-  prefs.SetInt(keys::kFirstLaunch, 1);
 
   const std::string system = engine.host().Language();
   int id = kEnglish;
@@ -51,7 +50,11 @@ void DetectFirstLaunchLanguage(Engine& engine) {
     word = "German";
   }
   engine.Log(std::string(word));
-  prefs.SetInt(keys::kLanguageID, id);
+  // Both at once: killed in between, the language would never be detected.
+  prefs.Together([&] {
+    prefs.SetInt(keys::kFirstLaunch, 1);
+    prefs.SetInt(keys::kLanguageID, id);
+  });
 }
 
 std::optional<std::string> ChooseText(int languageId, const TextSet& texts) {

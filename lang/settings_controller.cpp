@@ -62,17 +62,16 @@ settings_controller::Row settings_controller::RowOf(int k) {
 void settings_controller::Start() {
   DetectFirstLaunchLanguage(engine());
   Prefs& p = engine().prefs();
-  // The values index their lists: a stored value outside is read as the
-  // nearest end, so the screen never shows a row without a label.
+  // The values index their lists: a stored value outside its list reads as
+  // the list's first value (the level's saved state has read a value of
+  // the wrong type already).
   auto read = [&](const char* key, int count) {
     const int v = p.GetInt(key);
     if (v >= 0 && v < count) return v;
-    const int fixed = v < 0 ? 0 : count - 1;
-    engine().Warn("stored " + std::string(key) + " " + std::to_string(v) + " is out of range: read as " +
-                 std::to_string(fixed));
+    engine().Warn("stored " + std::string(key) + " " + std::to_string(v) + " is out of range: read as 0");
     // Stored back: the line is said once, not at every visit to the menu.
-    p.SetInt(key, fixed);
-    return fixed;
+    p.SetInt(key, 0);
+    return 0;
   };
   languageID = read(keys::kLanguageID, int(languageName.empty() ? kLanguageCount : languageName.size()));
   startTypeID = read(keys::kStartTypeID, 2);

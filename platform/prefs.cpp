@@ -2,6 +2,19 @@
 
 namespace fr {
 
+Prefs::Held Prefs::HeldAs(std::string_view key) {
+  if (!HasKey(key)) return Held::kNothing;
+  // A zero reads alike as either type: it counts as the int it reads as.
+  const float f = GetFloat(key);
+  return GetInt(key) == 0 && (f != 0 || f != f) ? Held::kFloat : Held::kInt;
+}
+
+Prefs::Held MemoryPrefs::HeldAs(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return Held::kNothing;
+  return std::holds_alternative<int>(it->second) ? Held::kInt : Held::kFloat;
+}
+
 int MemoryPrefs::GetInt(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return 0;

@@ -20,6 +20,15 @@ class Prefs {
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual bool HasKey(std::string_view key) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
+
+  // Which of the two types a key holds, for a reader that must tell a float
+  // stored under a whole-number key from an int (both read 0 as the other).
+  enum class Held { kNothing, kInt, kFloat };
+  virtual Held HeldAs(std::string_view key);
+  // What a lasting store found under `key` instead of a number (text, bytes,
+  // nothing), read as the type it was filed under as 0 or its leading digits;
+  // empty for a number. Writing the key makes it a number again.
+  virtual std::string NotANumber(std::string_view /*key*/) { return {}; }
   // Makes every earlier write durable; the engine calls it every frame.
   virtual void Flush() {}
   // Runs `writes` (sets and deletes of this store) so that a lasting store
@@ -45,6 +54,7 @@ class MemoryPrefs : public Prefs {
   void SetFloat(std::string_view key, float value) override;
   bool HasKey(std::string_view key) override;
   void DeleteKey(std::string_view key) override;
+  Held HeldAs(std::string_view key) override;
 
  private:
   std::map<std::string, std::variant<int, float>, std::less<>> values_;

@@ -6,9 +6,11 @@ namespace fr {
 
 void end::Start() {
   Prefs& p = engine().prefs();
-  p.SetInt(keys::kCode, 0);
-  p.SetInt(keys::kGameStarted, keys::kNoRun);
-  p.SetInt(keys::kGetedCoins, 0);
+  p.Together([&] {
+    p.SetInt(keys::kCode, 0);
+    p.SetInt(keys::kGameStarted, keys::kNoRun);
+    p.SetInt(keys::kGetedCoins, 0);
+  });
 }
 
 }  // namespace fr

@@ -11,6 +11,12 @@ namespace fr {
 
 namespace {
 
+// The counts at which each affliction kills are drawn from these.
+struct Limits {
+  int lo, hi;
+};
+constexpr Limits kBloodLimits{7, 12}, kColdLimits{10, 19}, kNuclearLimits{2, 3};
+
 // The tints run from clear to these colours; the renderer clamps the
 // channels above 1, so they read as a saturated red, green and yellow.
 constexpr Color kBloodColour{96, 0, 0, 0};
@@ -55,7 +61,7 @@ void PlayerStats::ChangeStatus(int ChangeType, int ToChange) {
     if (ToChange == kBleeding) {
       if (BloodStatus == -1) {
         Announce(kBleedingBegins);
-        MaxBlood = float(rnd.Range(7, 12));
+        MaxBlood = float(rnd.Range(kBloodLimits.lo, kBloodLimits.hi));
         BloodStatus = 0;
       } else {
         Die("bleeding");  // a second wound while bleeding is fatal
@@ -63,7 +69,7 @@ void PlayerStats::ChangeStatus(int ChangeType, int ToChange) {
     } else if (ToChange == kIllness) {
       if (ColdStatus == -1) {
         Announce(kIllnessBegins);
-        MaxCold = float(rnd.Range(10, 19));
+        MaxCold = float(rnd.Range(kColdLimits.lo, kColdLimits.hi));
         ColdStatus = 0;
       } else {
         Die("illness");
@@ -84,7 +90,7 @@ void PlayerStats::ChangeStatus(int ChangeType, int ToChange) {
 
 void PlayerStats::SetNuclear() {
   Announce(kRadiationBegins);
-  MaxNuclear = float(engine().random().Range(2, 3));
+  MaxNuclear = float(engine().random().Range(kNuclearLimits.lo, kNuclearLimits.hi));
   NuclearStatus = 0;
   Show(NuclearIcon, true);
 }
@@ -127,10 +133,14 @@ void PlayerStats::Save_Stats() {
   p.SetFloat(keys::kMaxNuclear, MaxNuclear);
 }
 
+StoredCondition ReadStoredCondition(Engine& engine) {
+  return {ReadAffliction(engine, keys::kBloodStatus, keys::kMaxBlood, kBloodLimits.lo, kBloodLimits.hi),
+          ReadAffliction(engine, keys::kColdStatus, keys::kMaxCold, kColdLimits.lo, kColdLimits.hi),
+          ReadAffliction(engine, keys::kNuclearStatus, keys::kMaxNuclear, kNuclearLimits.lo, kNuclearLimits.hi)};
+}
+
 void PlayerStats::Load_Stats() {
-  const Affliction blood = ReadAffliction(engine(), keys::kBloodStatus, keys::kMaxBlood, 7, 12);
-  const Affliction cold = ReadAffliction(engine(), keys::kColdStatus, keys::kMaxCold, 10, 19);
-  const Affliction nuclear = ReadAffliction(engine(), keys::kNuclearStatus, keys::kMaxNuclear, 2, 3);
+  const auto [blood, cold, nuclear] = ReadStoredCondition(engine());
   BloodStatus = blood.status;
   MaxBlood = blood.limit;
   ColdStatus = cold.status;

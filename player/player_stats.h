@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "run/stored_values.h"
 
 namespace fr {
 
@@ -54,5 +55,12 @@ class PlayerStats : public Behaviour {
   // `cause` tells the death screen which affliction it was.
   void Die(const char* cause);
 };
+
+// The condition the checkpoint stored, each affliction read into the range
+// its limit is drawn from.
+struct StoredCondition {
+  Affliction blood, cold, nuclear;
+};
+StoredCondition ReadStoredCondition(Engine& engine);
 
 }  // namespace fr

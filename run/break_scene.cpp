@@ -15,12 +15,16 @@ void BreakScene::Start() {
   Prefs& p = engine().prefs();
   if (p.GetInt(keys::kGameStarted) == keys::kAtCheckpoint) return;
   Obj director = engine().Find("GameManager");
-  if (auto* story = director ? director->Get<StoryManager>() : nullptr) story->Save_StoryManager();
-  p.SetInt(keys::kCodeSaved, p.GetInt(keys::kCode));
-  p.SetInt(keys::kGameStarted, keys::kAtCheckpoint);
-  p.SetInt(keys::kGetedCoinsSave, ReadCoins(engine(), keys::kGetedCoins));
-  if (auto* gm = director ? director->Get<GameManager>() : nullptr)
-    if (gm->PlayerStats) gm->PlayerStats->Save_Stats();
+  // The checkpoint is one save: killed half way, the next start would
+  // resume at a checkpoint without its condition or story.
+  p.Together([&] {
+    if (auto* story = director ? director->Get<StoryManager>() : nullptr) story->Save_StoryManager();
+    p.SetInt(keys::kCodeSaved, p.GetInt(keys::kCode));
+    p.SetInt(keys::kGameStarted, keys::kAtCheckpoint);
+    p.SetInt(keys::kGetedCoinsSave, ReadCoins(engine(), keys::kGetedCoins));
+    if (auto* gm = director ? director->Get<GameManager>() : nullptr)
+      if (gm->PlayerStats) gm->PlayerStats->Save_Stats();
+  });
 }
 
 void BreakScene::NextScene() {

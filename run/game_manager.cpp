@@ -310,12 +310,16 @@ void GameManager::Load_Break() {
   isStarted = true;
   IsDead = false;
   if (DeathUI) DeathUI->SetActive(false);
-  if (PlayerStats) PlayerStats->Load_Stats();
-  if (StoryManager) StoryManager->Load_StoryManager();
-  if (inventory && inventory->inventoryUI) inventory->inventoryUI->SetActive(false);
   Prefs& prefs = engine().prefs();
-  prefs.SetInt(keys::kGameStarted, keys::kAtCheckpoint);
-  prefs.SetInt(keys::kCode, prefs.GetInt(keys::kCodeSaved));
+  // The return to the checkpoint is one save, with whatever its readings
+  // corrected.
+  prefs.Together([&] {
+    if (PlayerStats) PlayerStats->Load_Stats();
+    if (StoryManager) StoryManager->Load_StoryManager();
+    prefs.SetInt(keys::kGameStarted, keys::kAtCheckpoint);
+    prefs.SetInt(keys::kCode, prefs.GetInt(keys::kCodeSaved));
+  });
+  if (inventory && inventory->inventoryUI) inventory->inventoryUI->SetActive(false);
   StartSceneNS(std::size_t(kBreakScene) < ScenePrefab1.size() ? ScenePrefab1[kBreakScene] : nullptr);
 }
 

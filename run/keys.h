@@ -46,6 +46,8 @@ inline constexpr int kPastCheckpoint = 2;
 
 // The three figures that wear hats.
 inline constexpr const char* kCharacters[3] = {"classD", "qor173", "qor096"};
+// How many hats each of them has, hat 0 (none) included.
+inline constexpr int kHatCounts[3] = {3, 3, 2};
 
 // The hat a character wears: the character's name itself.
 inline std::string WornHat(const std::string& character) { return character; }

@@ -29,13 +29,12 @@ void StoryManager::Save_StoryManager() {
 }
 
 void StoryManager::Load_StoryManager() {
-  Prefs& p = engine().prefs();
-  rdc = p.GetInt(keys::kRdc);
-  // The warhead's switches are on or off: another number would leave a
-  // lever that neither arms nor launches.
-  alphaAccess = ReadStoredInt(engine(), keys::kAlphaAccess, 0, 1);
-  alpha = ReadStoredInt(engine(), keys::kAlpha, 0, 1);
-  alphaLaunched = ReadStoredInt(engine(), keys::kAlphaLaunched, 0, 1);
+  rdc = ReadStoredInt(engine(), keys::kRdc);
+  // The warhead's switches are on when they hold 1 and off otherwise: another
+  // number would leave a lever that neither arms nor launches.
+  alphaAccess = ReadStoredInt(engine(), keys::kAlphaAccess, 0, 1, 0);
+  alpha = ReadStoredInt(engine(), keys::kAlpha, 0, 1, 0);
+  alphaLaunched = ReadStoredInt(engine(), keys::kAlphaLaunched, 0, 1, 0);
 }
 
 void StoryManager::Ending() {

@@ -22,16 +22,21 @@ void gdpr::isGDPR() {
 
 void gdpr::closeGDPR(int decition) {
   Prefs& p = engine().prefs();
-  p.SetInt(keys::kGdpr, decition != 0 ? 2 : 1);
-  p.SetInt(keys::kNpd, decition != 0 ? 1 : 0);
+  // The answer and its flag at once, never one without the other.
+  p.Together([&] {
+    p.SetInt(keys::kGdpr, decition != 0 ? 2 : 1);
+    p.SetInt(keys::kNpd, decition != 0 ? 1 : 0);
+  });
   if (gdprUI) gdprUI->SetActive(false);
 }
 
 void gdpr::npdChange() {
   Prefs& p = engine().prefs();
   const bool first = p.GetInt(keys::kGdpr) == 1;
-  p.SetInt(keys::kGdpr, first ? 2 : 1);
-  p.SetInt(keys::kNpd, first ? 1 : 0);
+  p.Together([&] {
+    p.SetInt(keys::kGdpr, first ? 2 : 1);
+    p.SetInt(keys::kNpd, first ? 1 : 0);
+  });
 }
 
 void gdpr::read() {

@@ -130,6 +130,8 @@ void Shop_controller::Start() {
       engine().Warn("stored " + std::string(keys::kCharacters[c]) + " " + std::to_string(worn) +
                    " is not a hat of it: read as 0");
       worn = 0;
+      // Stored back: the line is said once, not at every opening.
+      p.SetInt(keys::WornHat(keys::kCharacters[c]), worn);
     }
     hatPage[std::size_t(c)] = worn;
     ShowHat(c);
@@ -241,10 +243,12 @@ void Shop_controller::BuyHat() {
   const int coins = ReadCoins(engine(), keys::kCoins);
   if (coins >= price) {
     Play(kasa);
-    // The coins and the hat at once: never paid for and not owned.
+    // The coins, the hat and wearing it at once: never paid for and not
+    // owned, nor bought and not worn.
     p.Together([&] {
       p.SetInt(keys::kCoins, coins - price);
       p.SetInt(currentStatus, 1);
+      p.SetInt(keys::WornHat(idToName[characterPage]), hatPage[std::size_t(characterPage)]);
     });
     const std::size_t hat = std::size_t(hatPage[std::size_t(characterPage)]);
     if (hat < hatStatus.size()) hatStatus[hat] = 1;

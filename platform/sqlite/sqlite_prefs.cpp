@@ -3,7 +3,11 @@
 #include <sqlite3.h>
 
 #include "platform/sqlite/log_merger.h"
+#include "platform/sqlite/save_files.h"
 #include "platform/sqlite/sqlite_io.h"
+#include "platform/sqlite/wal_image.h"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -53,12 +57,15 @@ constexpr int kMergePages = 16;
 constexpr int kLogSizeLimit = 128 * 1024;
 
 const std::string kInMemory = "; keeping preferences in memory for this session";
-const std::string kNotSaved = "; your progress is shown but not saved this session";
+const std::string kUntilSaved = "; your progress is kept in memory and saved as soon as the file can be written";
 
 using sqlite_io::Db;
 using sqlite_io::Prepare;
 using sqlite_io::Run;
 using sqlite_io::Stmt;
+
+// The keys whose value was no number, and what it was.
+using NoNumbers = std::map<std::string, std::string, std::less<>>;
 
 // Steps a prepared statement that returns no rows and makes it ready again.
 bool Step(sqlite3_stmt* s) {
@@ -117,10 +124,9 @@ bool IsAboutContent(int rc) {
 // Checks that the open file is a sound store and reads every value. Only
 // reads: a file that is refused must keep its bytes.
 // A value that is no number (text, bytes, or nothing under a whole-number
-// key) reads as SQLite converts it, and adds a line to `notes`.
-std::optional<Problem> ReadStore(sqlite3* db, MemoryPrefs& values, bool& fresh,
-                                 std::vector<std::string>& notes,
-                                 std::vector<std::pair<std::string, bool>>& noNumbers) {
+// key) reads as SQLite converts it, and `noNumbers` says what it was: the
+// game, which knows its keys, decides what to say and whether to correct it.
+std::optional<Problem> ReadStore(sqlite3* db, MemoryPrefs& values, bool& fresh, NoNumbers& noNumbers) {
   {
     Stmt s = Prepare(db, "PRAGMA quick_check");
     if (!s || sqlite3_step(s.get()) != SQLITE_ROW) return SqliteProblem(db, "cannot be read");
@@ -169,19 +175,12 @@ std::optional<Problem> ReadStore(sqlite3* db, MemoryPrefs& values, bool& fresh,
     // A float's NULL is a stored NaN; an int has no such value.
     const bool noNumber =
         type == SQLITE_TEXT || type == SQLITE_BLOB || (type == SQLITE_NULL && kind == kKindInt);
-    std::string read;
     if (kind == kKindInt) {
       values.SetInt(key, ReadInt(s.get(), 2));
-      read = std::to_string(values.GetInt(key));
     } else {
       values.SetFloat(key, ReadFloat(s.get(), 2));
-      read = std::to_string(values.GetFloat(key));
     }
-    if (noNumber) {
-      const char* what = type == SQLITE_TEXT ? "text" : type == SQLITE_BLOB ? "bytes" : "no value";
-      notes.push_back("stored " + key.substr(0, 80) + " holds " + what + ", not a number: read as " + read);
-      noNumbers.emplace_back(key, kind == kKindInt);
-    }
+    if (noNumber) noNumbers[key] = type == SQLITE_TEXT ? "text" : type == SQLITE_BLOB ? "bytes" : "no value";
   }
   if (rc != SQLITE_DONE) return SqliteProblem(db, "cannot be read");
   return std::nullopt;
@@ -190,16 +189,16 @@ std::optional<Problem> ReadStore(sqlite3* db, MemoryPrefs& values, bool& fresh,
 struct Opened {
   Db db;
   MemoryPrefs values;
-  std::vector<std::string> notes;                       // values that were no number
-  std::vector<std::pair<std::string, bool>> noNumbers;  // their keys, and whether an int's
+  NoNumbers noNumbers;
   bool fresh = false;
   std::optional<Problem> problem;
 };
 
-// How a file is opened: to be written; only to be read; or read as a file
+// How a file is opened: to be written; only to be read; read as a file
 // that nothing changes, which needs no -shm file beside it (a folder or
-// disk that takes no new file) and is right only when there is no log.
-enum class Access { kWrite, kRead, kUnchanging };
+// disk that takes no new file) and is right only when there is no log; or
+// read with its log into memory, for a log in such a folder.
+enum class Access { kWrite, kRead, kUnchanging, kInMemory };
 
 // A file name as an SQLite URI: every byte that could be read as part of
 // the URI's syntax (?, #, %) is escaped.
@@ -220,16 +219,36 @@ std::string UriOf(const std::string& path, const char* query) {
   return uri + query;
 }
 
+// The file and its log as one image in a connection of its own, read-only.
+int OpenImage(const std::string& path, sqlite3** db) {
+  std::string image, log;
+  if (!save_files::ReadWhole(path, image)) return SQLITE_CANTOPEN;
+  if (save_files::ReadWhole(save_files::LogOf(path), log)) ApplyLog(image, log);
+  int rc = sqlite3_open_v2(":memory:", db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size() ? image.size() : 1));
+  if (!bytes) return SQLITE_NOMEM;
+  std::copy(image.begin(), image.end(), bytes);
+  return sqlite3_deserialize(*db, "main", bytes, sqlite3_int64(image.size()), sqlite3_int64(image.size()),
+                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+}
+
+// The save is never reached through a link: a link at its name could make
+// the game write where it points, or make a file outside its folder.
+constexpr int kNoLinks = SQLITE_OPEN_NOFOLLOW;
+
 Opened OpenAndRead(const std::string& path, const std::string& fileSystem, Access access = Access::kWrite) {
   Opened o;
   sqlite3* raw = nullptr;
   const char* vfs = fileSystem.empty() ? nullptr : fileSystem.c_str();
   int rc;
   if (access == Access::kWrite) {
-    rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+    rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoLinks, vfs);
+  } else if (access == Access::kInMemory) {
+    rc = OpenImage(path, &raw);
   } else {
     const char* query = access == Access::kRead ? "?mode=ro" : "?mode=ro&immutable=1";
-    rc = sqlite3_open_v2(UriOf(path, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
+    rc = sqlite3_open_v2(UriOf(path, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | kNoLinks, vfs);
   }
   o.db.reset(raw);
   if (rc != SQLITE_OK) {
@@ -237,7 +256,7 @@ Opened OpenAndRead(const std::string& path, const std::string& fileSystem, Acces
     return o;
   }
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  o.problem = ReadStore(raw, o.values, o.fresh, o.notes, o.noNumbers);
+  o.problem = ReadStore(raw, o.values, o.fresh, o.noNumbers);
   return o;
 }
 
@@ -271,39 +290,6 @@ std::string MakeWritable(sqlite3* db, bool fresh) {
   return error;
 }
 
-bool Taken(const std::string& name) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(name, ec));
-}
-
-// Renames the file at `path` and its -wal and -shm files to a name none of
-// them has yet; `aside` gets that name. Returns the error, empty on success.
-std::string MoveAside(const std::string& path, std::string& aside) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = path + ".corrupt-" + stamp;
-  aside = base;
-  for (int n = 2; Taken(aside) || Taken(aside + "-wal") || Taken(aside + "-shm"); ++n) {
-    aside = base + "-" + std::to_string(n);
-  }
-  // Between the check and the rename another process could take the name;
-  // only the game writes in its data folder, so that window is accepted.
-  std::error_code ec;
-  fs::rename(path, aside, ec);
-  if (ec) return ec.message();
-  for (const char* suffix : {"-wal", "-shm"}) {
-    if (!Taken(path + suffix)) continue;
-    fs::rename(path + suffix, aside + suffix, ec);
-    // A -wal file left behind would be replayed into the new store, so the
-    // caller must not start one at `path`.
-    if (ec) return "moved it to " + aside + " but not its " + suffix + " file: " + ec.message();
-  }
-  return {};
-}
-
 struct Statements {
   Stmt put, erase, begin, commit, rollback;
 };
@@ -319,21 +305,10 @@ std::string PrepareStatements(sqlite3* db, Statements& s) {
   return sqlite3_errmsg(db);
 }
 
-// The values of a store that cannot be written this session: they change
-// in memory only, and the store says why it is not saving.
-class KeptPrefs final : public MemoryPrefs {
- public:
-  KeptPrefs(MemoryPrefs values, std::string why) : MemoryPrefs(std::move(values)), why_(std::move(why)) {}
-  Status status() const override { return {false, why_}; }
-
- private:
-  std::string why_;
-};
-
 class SqlitePrefs final : public Prefs {
  public:
-  SqlitePrefs(Db db, Statements statements, MemoryPrefs values, std::string path, std::string fileSystem,
-              LogFn log)
+  SqlitePrefs(Db db, Statements statements, MemoryPrefs values, NoNumbers noNumbers, std::string path,
+              std::string fileSystem, LogFn log)
       : db_(std::move(db)),
         put_(std::move(statements.put)),
         erase_(std::move(statements.erase)),
@@ -341,6 +316,7 @@ class SqlitePrefs final : public Prefs {
         commit_(std::move(statements.commit)),
         rollback_(std::move(statements.rollback)),
         values_(std::move(values)),
+        noNumbers_(std::move(noNumbers)),
         path_(std::move(path)),
         log_(std::move(log)) {
     // Without threads in this SQLite the merges run inside the writes, as
@@ -361,6 +337,11 @@ class SqlitePrefs final : public Prefs {
   int GetInt(std::string_view key) override { return values_.GetInt(key); }
   float GetFloat(std::string_view key) override { return values_.GetFloat(key); }
   bool HasKey(std::string_view key) override { return values_.HasKey(key); }
+  Held HeldAs(std::string_view key) override { return values_.HeldAs(key); }
+  std::string NotANumber(std::string_view key) override {
+    auto it = noNumbers_.find(key);
+    return it == noNumbers_.end() ? std::string() : it->second;
+  }
 
   void SetInt(std::string_view key, int value) override {
     if (Holds(key, value)) return;
@@ -407,13 +388,16 @@ class SqlitePrefs final : public Prefs {
   // skipping those keeps the file from churning. Zero is always written: an
   // int 0 and a float 0 read alike, so the cache cannot tell which is held.
   // Floats compare by bits so that NaN and -0 are written like any change.
+  // A value that was no number is always written: the file holds the text.
   bool Holds(std::string_view key, int value) {
-    return value != 0 && !IsUnsaved(key) && values_.GetInt(key) == value;
+    return value != 0 && !IsUnsaved(key) && !IsNoNumber(key) && values_.GetInt(key) == value;
   }
   bool Holds(std::string_view key, float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    return bits != 0 && !IsUnsaved(key) && std::bit_cast<std::uint32_t>(values_.GetFloat(key)) == bits;
+    return bits != 0 && !IsUnsaved(key) && !IsNoNumber(key) &&
+           std::bit_cast<std::uint32_t>(values_.GetFloat(key)) == bits;
   }
+  bool IsNoNumber(std::string_view key) const { return noNumbers_.find(key) != noNumbers_.end(); }
   bool IsUnsaved(std::string_view key) const { return unsaved_.find(key) != unsaved_.end(); }
 
   bool Write(std::string_view key, const Change& change) {
@@ -438,6 +422,7 @@ class SqlitePrefs final : public Prefs {
   // saving fails, changes wait for the next Flush: one try a frame, not one
   // a write.
   void Save(std::string_view key, const Change& change) {
+    if (auto n = noNumbers_.find(key); n != noNumbers_.end()) noNumbers_.erase(n);
     if (together_) {
       unsaved_.insert_or_assign(std::string(key), change);
       return;
@@ -526,6 +511,7 @@ class SqlitePrefs final : public Prefs {
   Db db_;  // declared first: closed after the statements are finalized
   Stmt put_, erase_, begin_, commit_, rollback_;
   MemoryPrefs values_;  // every value, so reads never touch the file
+  NoNumbers noNumbers_;
   std::map<std::string, Change, std::less<>> unsaved_;
   bool failing_ = false;
   bool together_ = false;  // inside Together: writes wait for its end
@@ -545,22 +531,146 @@ std::unique_ptr<Prefs> Start(Opened& o, const std::string& path, const std::stri
   Statements statements;
   error = PrepareStatements(o.db.get(), statements);
   if (!error.empty()) return nullptr;
-  return std::make_unique<SqlitePrefs>(std::move(o.db), std::move(statements), std::move(o.values), path,
-                                       fileSystem, log);
+  return std::make_unique<SqlitePrefs>(std::move(o.db), std::move(statements), std::move(o.values),
+                                       std::move(o.noNumbers), path, fileSystem, log);
 }
 
 // Reads a store that cannot be written: first as SQLite reads any file it
-// may not write; then, when that needs a -shm file that cannot be made (a
-// read-only folder or disk) and there is no log whose writes it would
-// miss, as a file that does not change.
+// may not write; when that needs a -shm file that cannot be made (a
+// read-only folder or disk): with no log, as a file that does not change,
+// and with one, together with its log in memory.
 Opened ReadOnly(const std::string& path, const std::string& fileSystem) {
   Opened o = OpenAndRead(path, fileSystem, Access::kRead);
   if (!o.problem) return o;
   std::error_code ec;
-  const auto logSize = fs::file_size(path + "-wal", ec);
-  if (!ec && logSize > 0) return o;
-  return OpenAndRead(path, fileSystem, Access::kUnchanging);
+  const auto logSize = fs::file_size(save_files::LogOf(path), ec);
+  return OpenAndRead(path, fileSystem, !ec && logSize > 0 ? Access::kInMemory : Access::kUnchanging);
 }
+
+// The store as it opens when its file can be written, or nothing; says
+// nothing. For a store that waits to save: only a save in the state it
+// had (a plain file, or none, with plain companions or none) is taken up.
+std::unique_ptr<Prefs> OpenToWrite(const std::string& path, const std::string& fileSystem, const LogFn& log) {
+  const fs::path folder = fs::path(path).parent_path();
+  // Cheap, for a folder or disk that is still read-only.
+  if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) return nullptr;
+  const std::string logName = save_files::LogOf(path), indexName = save_files::IndexOf(path);
+  if (save_files::NotAPlainFile(path) || save_files::NotAPlainFile(logName) ||
+      save_files::NotAPlainFile(indexName))
+    return nullptr;
+  if (!save_files::Taken(path) && (save_files::Taken(logName) || save_files::Taken(indexName))) return nullptr;
+  Opened o = OpenAndRead(path, fileSystem);
+  if (o.problem) return nullptr;
+  std::string error;
+  return Start(o, path, fileSystem, log, error);
+}
+
+// The values of a store that cannot save at start (a read-only file,
+// folder or disk, a full disk, no file to be had): they live in memory with
+// every change of the session, and the end of a frame tries now and then
+// to open the file for writing. Once it can, the session's changes are
+// written to it in one transaction, and the store saves from then on.
+class WaitingPrefs final : public Prefs {
+ public:
+  WaitingPrefs(MemoryPrefs values, NoNumbers noNumbers, std::string why, std::string path, std::string fileSystem,
+               LogFn log, bool retries)
+      : values_(std::move(values)),
+        noNumbers_(std::move(noNumbers)),
+        why_(std::move(why)),
+        path_(std::move(path)),
+        fileSystem_(std::move(fileSystem)),
+        log_(std::move(log)),
+        retries_(retries) {}
+
+  int GetInt(std::string_view key) override { return saving_ ? saving_->GetInt(key) : values_.GetInt(key); }
+  float GetFloat(std::string_view key) override {
+    return saving_ ? saving_->GetFloat(key) : values_.GetFloat(key);
+  }
+  bool HasKey(std::string_view key) override { return saving_ ? saving_->HasKey(key) : values_.HasKey(key); }
+  Held HeldAs(std::string_view key) override { return saving_ ? saving_->HeldAs(key) : values_.HeldAs(key); }
+  std::string NotANumber(std::string_view key) override {
+    if (saving_) return saving_->NotANumber(key);
+    auto it = noNumbers_.find(key);
+    return it == noNumbers_.end() ? std::string() : it->second;
+  }
+  void SetInt(std::string_view key, int value) override {
+    if (saving_) return saving_->SetInt(key, value);
+    values_.SetInt(key, value);
+    Changed(key, Value(value));
+  }
+  void SetFloat(std::string_view key, float value) override {
+    if (saving_) return saving_->SetFloat(key, value);
+    values_.SetFloat(key, value);
+    Changed(key, Value(value));
+  }
+  void DeleteKey(std::string_view key) override {
+    if (saving_) return saving_->DeleteKey(key);
+    values_.DeleteKey(key);
+    Changed(key, std::nullopt);
+  }
+  // In memory every write is kept together; the file gets them in one
+  // transaction.
+  void Together(const std::function<void()>& writes) override {
+    if (saving_)
+      saving_->Together(writes);
+    else
+      writes();
+  }
+  void Flush() override {
+    if (saving_) {
+      saving_->Flush();
+      return;
+    }
+    if (!retries_ || ++frames_ < wait_) return;
+    frames_ = 0;
+    TryToSave();
+  }
+  Status status() const override { return saving_ ? saving_->status() : Status{false, why_}; }
+
+ private:
+  using Change = std::optional<Value>;  // nullopt: the key was deleted
+
+  // Tries soon after the start, then less and less often: a second apart
+  // at most, at the end of a frame.
+  static constexpr int kLongestWait = 64;
+
+  void Changed(std::string_view key, const Change& change) {
+    changes_.insert_or_assign(std::string(key), change);
+    if (auto n = noNumbers_.find(key); n != noNumbers_.end()) noNumbers_.erase(n);
+  }
+
+  void TryToSave() {
+    std::unique_ptr<Prefs> store = OpenToWrite(path_, fileSystem_, log_);
+    if (!store) {
+      wait_ = std::min(wait_ * 2, kLongestWait);
+      return;
+    }
+    store->Together([&] {
+      for (const auto& [key, change] : changes_) {
+        if (!change) {
+          store->DeleteKey(key);
+        } else if (const int* i = std::get_if<int>(&*change)) {
+          store->SetInt(key, *i);
+        } else {
+          store->SetFloat(key, std::get<float>(*change));
+        }
+      }
+    });
+    changes_.clear();
+    saving_ = std::move(store);
+    // A disk that is full again already had its own line from the store.
+    if (saving_->status().saving && log_) log_("prefs: saving to " + path_ + " works again");
+  }
+
+  MemoryPrefs values_;
+  NoNumbers noNumbers_;
+  std::map<std::string, Change, std::less<>> changes_;  // what the session changed
+  std::string why_, path_, fileSystem_;
+  LogFn log_;
+  bool retries_;
+  int frames_ = 0, wait_ = 1;
+  std::unique_ptr<Prefs> saving_;  // the store, once the file could be written
+};
 
 }  // namespace
 
@@ -569,63 +679,67 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log
   auto say = [&](const std::string& line) {
     if (log) log("prefs: " + line);
   };
-  auto inMemory = [&](const std::string& line, MemoryPrefs values = {}) -> std::unique_ptr<Prefs> {
-    say(line + kInMemory);
-    return std::make_unique<KeptPrefs>(std::move(values), line);
-  };
   const std::string& fileSystem = options.fileSystem;
+  // A store in memory: for this session, or until the file can be written.
+  auto inMemory = [&](const std::string& line, Opened* read = nullptr) -> std::unique_ptr<Prefs> {
+    const bool retries = read != nullptr;
+    say(line + (retries ? kUntilSaved : kInMemory));
+    return std::make_unique<WaitingPrefs>(read ? std::move(read->values) : MemoryPrefs(),
+                                          read ? std::move(read->noNumbers) : NoNumbers(), line, path, fileSystem,
+                                          log, retries);
+  };
+  Opened nothing;  // what a session that waits for a file it never read starts from
   std::error_code ec;
   const fs::path file(path);
   // The data folder of a first run may not exist yet; if it cannot be made,
   // opening the file below says so.
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  const fs::file_status status = fs::status(file, ec);
+
+  // A move aside that a kill interrupted is completed first, so that the
+  // files that were being moved stay together.
+  std::string aside;
+  std::string error = save_files::FinishMove(path, aside);
+  if (!error.empty()) return inMemory("moving a damaged " + path + " aside was cut short, and finishing it failed (" + error + ")");
+  if (!aside.empty()) say("finished moving a damaged " + path + " aside, to " + aside);
+
+  const fs::file_status status = fs::symlink_status(file, ec);
+  if (fs::is_symlink(status)) return inMemory(path + " is a link, which is not followed");
   const bool existed = fs::exists(status);
   if (existed && !fs::is_regular_file(status)) return inMemory(path + " is not a regular file");
+  const std::string logName = save_files::LogOf(path), indexName = save_files::IndexOf(path);
+  if (!existed && (save_files::Taken(logName) || save_files::Taken(indexName))) {
+    // A log with no database beside it belongs to a save that is gone: a new
+    // store would delete it. It is kept aside, as a damaged save is.
+    error = save_files::MoveAside(path, aside);
+    if (!error.empty()) return inMemory(logName + " is there without its database, and moving it aside failed (" + error + ")");
+    say(logName + " or " + indexName + " was there without its database; moved it to " + aside);
+  }
+  if (existed && (save_files::NotAPlainFile(logName) || save_files::NotAPlainFile(indexName))) {
+    // Not followed: the save is read without what a link points to.
+    const std::string head = "the log of " + path + " is a link or no file, which is not followed";
+    error = save_files::MoveCompanionsAside(path, aside);
+    if (!error.empty()) {
+      Opened read = OpenAndRead(path, fileSystem, Access::kUnchanging);
+      if (read.problem) return inMemory(head + "; " + path + " is unavailable: " + read.problem->what);
+      return inMemory(head + ", and moving it aside failed (" + error + ")", &read);
+    }
+    say(head + "; moved it to " + aside);
+  }
 
   Opened o = OpenAndRead(path, fileSystem);
-  std::string error;
   if (!o.problem) {
-    for (const std::string& note : o.notes) say(note);
-    // What such a value read as is written back as a number: the line is
-    // said once, not at every start.
-    std::vector<std::pair<std::string, Value>> corrected;
-    for (const auto& [key, isInt] : o.noNumbers) {
-      if (isInt) {
-        corrected.emplace_back(key, o.values.GetInt(key));
-      } else {
-        corrected.emplace_back(key, o.values.GetFloat(key));
-      }
-    }
-    if (auto store = Start(o, path, fileSystem, log, error)) {
-      for (const auto& [key, value] : corrected) {
-        store->DeleteKey(key);
-        if (const int* i = std::get_if<int>(&value)) {
-          store->SetInt(key, *i);
-        } else {
-          store->SetFloat(key, std::get<float>(value));
-        }
-      }
-      return store;
-    }
+    if (auto store = Start(o, path, fileSystem, log, error)) return store;
     // The values were read; the session still has them.
-    const std::string why = "cannot write to " + path + " (" + error + ")";
-    say(why + kNotSaved);
-    return std::make_unique<KeptPrefs>(std::move(o.values), why);
+    return inMemory("cannot write to " + path + " (" + error + ")", &o);
   }
   const Problem problem = *o.problem;
-  if (!existed) return inMemory("cannot create " + path + " (" + problem.cause + ")");
+  if (!existed) return inMemory("cannot create " + path + " (" + problem.cause + ")", &nothing);
   if (!IsAboutContent(problem.rc)) {
     o.db.reset();
     // Often a save that cannot be written just now: read it for the
-    // session, and leave the file as it is.
+    // session, and leave the file as it is until it can be written.
     Opened read = ReadOnly(path, fileSystem);
-    if (!read.problem) {
-      for (const std::string& note : read.notes) say(note);
-      const std::string why = "cannot write to " + path + " (" + problem.cause + ")";
-      say(why + kNotSaved);
-      return std::make_unique<KeptPrefs>(std::move(read.values), why);
-    }
+    if (!read.problem) return inMemory("cannot write to " + path + " (" + problem.cause + ")", &read);
     return inMemory(path + " is unavailable: " + problem.what);
   }
 
@@ -634,18 +748,17 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log
   if (o.db) sqlite3_db_config(o.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   o.db.reset();
   const std::string head = path + " " + problem.what;
-  std::string aside;
-  error = MoveAside(path, aside);
+  error = save_files::MoveAside(path, aside);
   if (!error.empty()) return inMemory(head + ", and moving it aside failed (" + error + ")");
   const std::string moved = head + "; moved it to " + aside;
   Opened fresh = OpenAndRead(path, fileSystem);
   if (fresh.problem)
-    return inMemory(moved + ", but cannot create a new store there (" + fresh.problem->cause + ")");
+    return inMemory(moved + ", but cannot create a new store there (" + fresh.problem->cause + ")", &nothing);
   if (auto store = Start(fresh, path, fileSystem, log, error)) {
     say(moved + " and started an empty store");
     return store;
   }
-  return inMemory(moved + ", but cannot create a new store there (" + error + ")");
+  return inMemory(moved + ", but cannot create a new store there (" + error + ")", &nothing);
 }
 
 std::string RunSqlOnFile(const std::string& path, const std::string& sql) {

@@ -130,7 +130,7 @@ echo "not a database" >"$d/prefs.db"
 expect corrupt-save 0 - -- "$bin" --headless --data-dir "$d" --level SampleScene --frames 2
 grep -q "moved it to" "$tmp/err" || { echo "FAIL corrupt save reported"; fails=$((fails + 1)); }
 moved=$(ls "$d" | grep -c 'prefs.db.corrupt-')
-[ "$moved" -eq 1 ] && grep -q "not a database" "$d"/prefs.db.corrupt-* || { echo "FAIL corrupt save kept aside"; fails=$((fails + 1)); }
+[ "$moved" -eq 1 ] && grep -q "not a database" "$d"/prefs.db.corrupt-*/prefs.db || { echo "FAIL corrupt save kept aside"; fails=$((fails + 1)); }
 
 # A recorded run replays to the same end; a damaged or foreign record is
 # refused in one line.

@@ -79,12 +79,13 @@ std::string Sql(const std::string& path, const std::string& sql) { return RunSql
 struct Case {
   const char* name;
   std::function<void(const std::string& path)> damage;
-  const char* says;  // in the one line of the recovery
+  const char* says;  // in the one line of the recovery; none for a value read as it was
   // The progress this case changes, as it reads after the recovery; every
   // other value of the checkpoint must read as it was stored.
   std::map<std::string, int> ints = {};
   std::map<std::string, float> floats = {};
   bool wholeFile = false;  // nothing of the file could be kept
+  std::function<void(Engine&)> also = {};  // what else the resumed run must show
 };
 
 std::string Update(const std::string& key, const std::string& set) {
@@ -131,57 +132,112 @@ const std::vector<Case>& Cases() {
        {},
        true},
       // Values of the wrong type.
-      {"a float under an int key",
+      // Values of the other type: read as a number of the key's type, with a
+      // line only when the number had to change, and stored back.
+      {"a fraction under an int key",
        [](const std::string& p) { Sql(p, Update("coins", "kind = 1, value = 120.5")); },
-       "coins 120.5 is out of range: read as 120",
+       "coins 120.5 is not a whole number: read as 120",
        {{"coins", 120}}},
+      {"a whole float under the language",
+       [](const std::string& p) { Sql(p, Update("LanguageID", "kind = 1, value = 2.0")); },
+       nullptr},
+      {"a fraction under the start type",
+       [](const std::string& p) { Sql(p, Update("StartTypeID", "kind = 1, value = 1.5")); },
+       "StartTypeID 1.5 is not a whole number: read as 1"},
+      {"a float out of the list under the ads row",
+       [](const std::string& p) { Sql(p, "INSERT INTO prefs VALUES('AdID', 1, 3.0)"); },
+       "AdID 3 is out of range: read as 0",
+       {{"AdID", 0}}},
+      {"a float under a worn hat",
+       [](const std::string& p) { Sql(p, Update("qor096", "kind = 1, value = 1.0")); },
+       nullptr},
+      {"a bought hat held as a float",
+       [](const std::string& p) { Sql(p, Update("classD1", "kind = 1, value = 1.0")); },
+       nullptr},
+      {"an int under a running condition",
+       [](const std::string& p) { Sql(p, Update("BloodStatus", "kind = 0, value = 2")); },
+       nullptr},
+      {"an int -1 under a condition that is not running",
+       [](const std::string& p) { Sql(p, Update("ColdStatus", "kind = 0, value = -1")); },
+       nullptr,
+       {},
+       {},
+       false,
+       [](Engine& e) { EXPECT_EQ(e.Find("PlayerStatus")->Get<PlayerStats>()->ColdStatus, -1); }},
+      // A hat is owned when its key holds exactly 1.
+      {"an owned hat of 5",
+       [](const std::string& p) { Sql(p, Update("qor0961", "value = 5")); },
+       "qor0961 5 is out of range: read as 0",
+       {{"qor0961", 0}}},
+      {"an owned hat of -1",
+       [](const std::string& p) { Sql(p, "INSERT INTO prefs VALUES('qor1731', 0, -1)"); },
+       "qor1731 -1 is out of range: read as 0"},
+      // An older or damaged checkpoint without the condition: nothing runs.
+      {"no condition at the checkpoint",
+       [](const std::string& p) {
+         Sql(p, "DELETE FROM prefs WHERE key IN ('BloodStatus', 'ColdStatus', 'NuclearStatus', 'MaxBlood', "
+                "'MaxCold', 'MaxNuclear')");
+       },
+       nullptr,
+       {},
+       {{"BloodStatus", 0}, {"MaxBlood", 0}, {"ColdStatus", 0}, {"MaxCold", 0}, {"NuclearStatus", 0},
+        {"MaxNuclear", 0}},
+       false,
+       [](Engine& e) {
+         auto* ps = e.Find("PlayerStatus")->Get<PlayerStats>();
+         EXPECT_EQ(ps->BloodStatus, -1);
+         EXPECT_EQ(ps->ColdStatus, -1);
+         EXPECT_EQ(ps->NuclearStatus, -1);
+       }},
       {"text under a key",
        [](const std::string& p) { Sql(p, Update("coins", "value = 'plenty'")); },
-       "coins holds text",
+       "stored coins holds text, not a number: read as 0",
        {{"coins", 0}}},
       {"bytes under a key",
        [](const std::string& p) { Sql(p, Update("getedCoins", "value = x'0102'")); },
        "getedCoins holds bytes",
        {{"getedCoins", 0}}},
-      // Ids out of their range.
-      {"language 42",
-       [](const std::string& p) { Sql(p, Update("LanguageID", "value = 42")); },
-       "LanguageID 42 is out of range",
-       {{"LanguageID", 8}}},
+      // Ids out of their range: a settings row reads as its list's first
+      // value, a hat as the first hat.
+      {"language 12",
+       [](const std::string& p) { Sql(p, Update("LanguageID", "value = 12")); },
+       "LanguageID 12 is out of range: read as 0",
+       {{"LanguageID", 0}}},
       {"start type 5",
        [](const std::string& p) { Sql(p, Update("StartTypeID", "value = 5")); },
-       "StartTypeID 5 is out of range",
-       {{"StartTypeID", 1}}},
+       "StartTypeID 5 is out of range: read as 0",
+       {{"StartTypeID", 0}}},
       {"hat of classD 9",
        [](const std::string& p) { Sql(p, Update("classD", "value = 9")); },
-       "classD 9 is not a hat",
-       {{"classD", 9}}},
+       "classD 9 is out of range: read as 0",
+       {{"classD", 0}}},
       {"hat of qor173 -2",
        [](const std::string& p) { Sql(p, Update("qor173", "value = -2")); },
-       "qor173 -2 is not a hat",
-       {{"qor173", -2}}},
-      {"hat of qor096 99",
-       [](const std::string& p) { Sql(p, Update("qor096", "value = 99")); },
-       "qor096 99 is not a hat",
-       {{"qor096", 99}}},
+       "qor173 -2 is out of range: read as 0",
+       {{"qor173", 0}}},
+      {"hat of qor096 2",
+       [](const std::string& p) { Sql(p, Update("qor096", "value = 2")); },
+       "qor096 2 is out of range: read as 0",
+       {{"qor096", 0}}},
       // A run state the game never writes settles the run it stood for:
       // its tally reaches the wallet once.
       {"gameStarted 7",
        [](const std::string& p) { Sql(p, Update("gameStarted", "value = 7")); },
        "gameStarted 7 is out of range",
        {{"gameStarted", 0}, {"coins", 150}, {"getedCoins", 0}}},
+      // A warhead switch is on when it holds 1, off otherwise.
       {"warhead launched 7",
        [](const std::string& p) { Sql(p, Update("alphaLaunched", "value = 7")); },
-       "alphaLaunched 7 is out of range",
-       {{"alphaLaunched", 1}}},
+       "alphaLaunched 7 is out of range: read as 0",
+       {{"alphaLaunched", 0}}},
       {"warhead switch -3",
        [](const std::string& p) { Sql(p, Update("alpha", "value = -3")); },
-       "alpha -3 is out of range",
+       "alpha -3 is out of range: read as 0",
        {{"alpha", 0}}},
       {"warhead access 2",
        [](const std::string& p) { Sql(p, Update("alphaAccess", "value = 2")); },
-       "alphaAccess 2 is out of range",
-       {{"alphaAccess", 1}}},
+       "alphaAccess 2 is out of range: read as 0",
+       {{"alphaAccess", 0}}},
       // Coins and tallies.
       {"negative coins",
        [](const std::string& p) { Sql(p, Update("coins", "value = -50")); },
@@ -288,8 +344,12 @@ TEST(HostileSaves, EachIsRecoveredWithOneLineAndTheRestOfTheProgressKept) {
     std::vector<std::string> recovery;
     for (const std::string& l : lines)
       if (IsRecoveryLine(l)) recovery.push_back(l);
-    ASSERT_EQ(recovery.size(), 1u) << ::testing::PrintToString(lines);
-    EXPECT_NE(recovery[0].find(c.says), std::string::npos) << recovery[0];
+    if (!c.says) {
+      EXPECT_TRUE(recovery.empty()) << ::testing::PrintToString(lines);
+    } else {
+      ASSERT_EQ(recovery.size(), 1u) << ::testing::PrintToString(lines);
+      EXPECT_NE(recovery[0].find(c.says), std::string::npos) << recovery[0];
+    }
 
     Prefs& p = e.prefs();
     if (c.wholeFile) {
@@ -314,12 +374,58 @@ TEST(HostileSaves, EachIsRecoveredWithOneLineAndTheRestOfTheProgressKept) {
         EXPECT_EQ(p.GetFloat(k), want) << k;
       }
     }
+    // Every value is held as its key's type: a whole float read as an int
+    // key's number was stored back as an int.
+    for (const auto& [k, stored] : kInts) EXPECT_NE(p.HeldAs(k), Prefs::Held::kFloat) << k;
+    if (c.also) c.also(e);
     // What the resumed run holds.
     auto* gm = e.Find("GameManager")->Get<GameManager>();
     if (c.ints.count(keys::kGameStarted) == 0) {
       EXPECT_TRUE(gm->isStarted);
       EXPECT_EQ(gm->getedCoins, p.GetInt(keys::kGetedCoins));
     }
+  }
+}
+
+// Keys the game does not own (another version's, a tool's): read by no
+// reading, said by no line, written by nothing, whatever they hold.
+TEST(HostileSaves, KeysTheGameDoesNotOwnAreLeftAloneAndSilent) {
+  const std::string dir = Dir() + "/unknown";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string path = dir + "/prefs.db";
+  {
+    auto seed = OpenSqlitePrefs(path, nullptr);
+    for (const auto& [k, v] : kInts) seed->SetInt(k, v);
+  }
+  const std::string strangers =
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19999) "
+      "INSERT INTO prefs SELECT 'mod' || i, i % 2, CASE i % 4 WHEN 0 THEN 'text' WHEN 1 THEN x'00ff' "
+      "WHEN 2 THEN -7 ELSE 1e300 END FROM n";
+  ASSERT_EQ(Sql(path, strangers), "");
+  std::vector<std::string> lines;
+  {
+    auto log = [&](const std::string& l) { lines.push_back(l); };
+    Services s = MakeHeadlessServices(3, "English");
+    s.physics = MakeBox2DPhysics();
+    s.ads = std::make_unique<AdsSdk>(AdsSdk::Options{AdsMode::Never});
+    s.prefs = OpenSqlitePrefs(path, log);
+    s.logSink = log;
+    Engine e(std::move(s));
+    RegisterLevels(e);
+    e.LoadLevelNow("Menu");
+    for (int i = 0; i < 3; ++i) e.StepFrame();
+    e.LoadLevelNow("SampleScene");
+    for (int i = 0; i < 5; ++i) e.StepFrame();
+    EXPECT_EQ(e.prefs().GetInt(keys::kCoins), 120);
+  }
+  for (const std::string& l : lines) EXPECT_FALSE(IsRecoveryLine(l)) << l;
+  // Each one still holds what it held.
+  {
+    auto db = OpenSqlitePrefs(path, nullptr);
+    EXPECT_EQ(db->GetInt("mod2"), -7);
+    EXPECT_EQ(db->NotANumber("mod0"), "text");
+    EXPECT_EQ(db->NotANumber("mod1"), "bytes");
   }
 }
 

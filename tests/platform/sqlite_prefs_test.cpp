@@ -420,18 +420,14 @@ TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
     auto prefs = Open();
 
     std::set<std::string> added;
-    for (const std::string& name : AsideFiles(dir_.path())) {
-      if (!before.count(name) && name.find("-wal") == std::string::npos &&
-          name.find("-shm") == std::string::npos) {
-        added.insert(name);
-      }
-    }
-    ASSERT_EQ(added.size(), 1u) << "one new file aside, none overwritten";
+    for (const std::string& name : AsideFiles(dir_.path()))
+      if (!before.count(name)) added.insert(name);
+    ASSERT_EQ(added.size(), 1u) << "one new folder aside, none overwritten";
     const std::string aside = dir_.File(*added.begin());
     // Compared as a bool: a dump of a binary file helps no one.
-    EXPECT_TRUE(ReadBytes(aside) == bytes) << "the moved file keeps its bytes";
+    EXPECT_TRUE(ReadBytes(aside + "/prefs.db") == bytes) << "the moved file keeps its bytes";
     if (hadWal) {
-      EXPECT_TRUE(ReadBytes(aside + "-wal") == walBytes) << "its -wal moves along";
+      EXPECT_TRUE(ReadBytes(aside + "/prefs.db-wal") == walBytes) << "its -wal moves along";
     }
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find(path_ + " "), std::string::npos) << log_[0];
@@ -513,19 +509,21 @@ TEST_F(SqlitePrefsTest, EditedValuesOutOfRangeReadClamped) {
     SCOPED_TRACE(key);
     ExpectHolds(*prefs, key, want);
   }
-  prefs->SetInt("unknown kind", 4);
-  prefs.reset();
-  ExpectHolds(*Open(), "unknown kind", 4);
-  // Each value that was no number says so once, when the file is read.
-  ASSERT_EQ(log_.size(), 3u);
-  for (const char* key : {"text", "null", "float text"}) {
+  // A value that was no number says what it was, for the game to judge:
+  // the store itself says nothing and changes nothing.
+  for (const auto& [key, what] : std::vector<std::pair<const char*, const char*>>{
+           {"text", "text"}, {"null", "no value"}, {"float text", "text"}, {"big", ""}}) {
     SCOPED_TRACE(key);
-    EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
-                            [&](const std::string& l) {
-                              return l.find("stored " + std::string(key) + " holds") != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(prefs->NotANumber(key), what);
   }
+  EXPECT_TRUE(log_.empty());
+  prefs->SetInt("unknown kind", 4);
+  prefs->SetInt("text", 0);  // the text's reading, stored back: a number again
+  prefs.reset();
+  prefs = Open();
+  ExpectHolds(*prefs, "unknown kind", 4);
+  EXPECT_EQ(prefs->NotANumber("text"), "");
+  EXPECT_EQ(prefs->NotANumber("null"), "no value");
 }
 
 // ---- a disk that fills up
