@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-wqy-microhei
-  libbox2d-dev libsqlite3-dev sqlite3
+  libbox2d-dev libsqlite3-dev sqlite3 strace
   googletest libgtest-dev libbenchmark-dev
 )
 

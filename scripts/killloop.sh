@@ -4,12 +4,191 @@
 # coin is credited twice, and a run at its checkpoint resumes there.
 #
 # Usage: scripts/killloop.sh N [BUILD_DIR]
+#        scripts/killloop.sh --aimed [--short] [BUILD_DIR]   (kills aimed at each write; below)
 # Most kills hit the game playing headless by random input (facility-soak on
 # the save's folder); one in KILLLOOP_WINDOW_EVERY (default 5) hits the real
 # window under Xvfb, clicked at random by xdotool. The save lives in a folder
 # of its own (KILLLOOP_DIR, default a new one under /tmp) and is kept.
 set -u
 cd "$(dirname "$0")/.."
+# ---------------------------------------------------------------- aimed kills
+#
+# scripts/killloop.sh --aimed [--short] [BUILD_DIR]
+# Kills each act that writes several stored values together at every one
+# of its writes (strace's fault injection: SIGKILL at the Nth pwrite64, or
+# at the Nth rename for a damaged save moved aside), on a save made for the
+# act, and checks after each kill that the store is sound and holds the
+# act's values either as before it or as after it, never some of each; a
+# damaged save is found again whole, in one folder aside. --short aims at
+# a few positions of each act spread over its writes (the suite's series).
+# Exit 77 where strace may not trace.
+aimed() {
+  local short=0
+  if [ "${1:-}" = --short ]; then short=1; shift; fi
+  local build="${1:-}"
+  if [ -z "$build" ]; then
+    if [ -x build/release/app/facility-run ]; then build=build/release; else build=build/debug; fi
+  fi
+  game="$build/app/facility-run"
+  act="$build/tests/facility-store-act"
+  [ -x "$game" ] && [ -x "$act" ] || { echo "killloop: build $game and $act first" >&2; exit 2; }
+  command -v sqlite3 >/dev/null || { echo "killloop: needs the sqlite3 tool (scripts/deps.sh installs it)" >&2; exit 2; }
+  command -v strace >/dev/null || { echo "killloop: needs strace (scripts/deps.sh installs it)" >&2; exit 2; }
+  strace -qq -o /dev/null true 2>/dev/null || { echo "killloop: strace may not trace on this machine: no aimed kills"; exit 77; }
+  work="${KILLLOOP_DIR:-$(mktemp -d /tmp/killloop-aimed.XXXXXX)}"
+  mkdir -p "$work"
+  # The leak checker of a sanitizer build cannot run under a tracer.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  local kills=0 between=0 damaged=0 unreached=0 acts=0
+  for name in checkpoint ending purchase settlement aside; do
+    acts=$((acts + 1))
+    local seedDir="$work/$name-seed" calls="pwrite64" keys=""
+    rm -rf "$seedDir"
+    mkdir -p "$seedDir"
+    # The save each act starts from, the keys it writes together, and the
+    # command that plays it on a folder (into `cmd`).
+    local base="FirstLaunch 1, gdpr 1, IsGameStarted 1"
+    case "$name" in
+      checkpoint)
+        seed "$seedDir" "$base, coins 100, getedCoins 12, gameStarted 0, code 1"
+        keys="gameStarted codeSaved getedCoinsSave rdc alphaAccess alpha alphaLaunched BloodStatus ColdStatus NuclearStatus MaxBlood MaxCold MaxNuclear"
+        play() { cmd=("$game" --headless --data-dir "$1" --seed 1 --level SampleScene --scene BreakScene --frames 10); } ;;
+      ending)
+        seed "$seedDir" "$base, coins 100, getedCoins 30, gameStarted 0, code 1"
+        keys="coins getedCoins gameStarted code"
+        play() { cmd=("$game" --headless --data-dir "$1" --seed 1 --level SampleScene --scene GateAEnding0 --frames 600); } ;;
+      purchase)
+        seed "$seedDir" "$base, coins 100"
+        keys="coins classD1 classD"
+        play() { cmd=("$act" "$1" purchase); } ;;
+      settlement)
+        # A run left past its checkpoint is settled as the game level loads.
+        seed "$seedDir" "$base, coins 100, getedCoins 30, gameStarted 2, code 1"
+        keys="coins getedCoins gameStarted code"
+        play() { cmd=("$game" --headless --data-dir "$1" --seed 1 --level SampleScene --frames 5); } ;;
+      aside)
+        head -c 8192 /dev/urandom >"$seedDir/prefs.db"
+        head -c 3000 /dev/urandom >"$seedDir/prefs.db-wal"
+        calls="rename"
+        play() { cmd=("$game" --headless --data-dir "$1" --seed 1 --frames 2); } ;;
+    esac
+    # The act played whole: how many writes it makes, and where it ends.
+    local whole="$work/$name-whole"
+    rm -rf "$whole" && cp -r "$seedDir" "$whole"
+    play "$whole"
+    strace -f -qq -e trace="$calls" -o "$work/$name.trace" "${cmd[@]}" >/dev/null 2>&1
+    local n
+    n=$(grep -c "^[0-9]* *$calls(" "$work/$name.trace")
+    local before after
+    before=$(state "$seedDir" "$keys")
+    after=$(state "$whole" "$keys")
+    if [ "$name" != aside ] && [ "$before" = "$after" ]; then
+      echo "killloop: the act $name changed nothing ($before)"
+      between=$((between + 1))
+      continue
+    fi
+    local positions
+    if ((short && n > 6)); then
+      positions=$(awk -v n="$n" 'BEGIN { for (i = 0; i < 6; ++i) printf "%d ", 1 + int(i * (n - 1) / 5) }')
+    else
+      positions=$(seq 1 "$n")
+    fi
+    for pos in $positions; do
+      local dir="$work/$name-$pos"
+      rm -rf "$dir" && cp -r "$seedDir" "$dir"
+      play "$dir"
+      # strace ends as its tracee did: by the kill, or on its own when the
+      # position was past the writes of this run (a thread's timing).
+      { strace -f -qq -o /dev/null -e trace="$calls" -e inject="$calls:signal=KILL:when=$pos" "${cmd[@]}" \
+        >"$dir.out" 2>&1; } 2>/dev/null
+      if [ $? -eq 137 ]; then kills=$((kills + 1)); else unreached=$((unreached + 1)); fi
+      if [ "$name" = aside ]; then
+        # The next start finishes the move: the damaged files, together.
+        "$game" --headless --data-dir "$dir" --seed 1 --frames 2 >/dev/null 2>"$dir.restart"
+        if ! together "$seedDir" "$dir"; then
+          between=$((between + 1))
+          echo "killloop: aimed kill $name at rename $pos left the damaged save apart (kept in $dir)"
+        fi
+        continue
+      fi
+      if ! sound "$dir"; then
+        damaged=$((damaged + 1))
+        echo "killloop: aimed kill $name at write $pos left a damaged store (kept in $dir)"
+        continue
+      fi
+      local now
+      now=$(state "$dir" "$keys")
+      if [ "$now" != "$before" ] && [ "$now" != "$after" ]; then
+        between=$((between + 1))
+        echo "killloop: aimed kill $name at write $pos of $n left it between: $now (before: $before; after: $after)"
+      fi
+      # And the game starts on what the kill left.
+      "$game" --headless --data-dir "$dir" --seed 1 --level SampleScene --frames 300 >/dev/null 2>"$dir.restart" ||
+        { between=$((between + 1)); echo "killloop: after the aimed kill $name at write $pos the game did not start"; }
+      sound "$dir" || { damaged=$((damaged + 1)); echo "killloop: the restart after $name at write $pos damaged the store"; }
+    done
+    echo "killloop: $name: $n writes ($calls), $(echo "$positions" | wc -w) aimed at"
+  done
+  echo "killloop: $kills aimed kills over $acts acts ($unreached positions not reached): $damaged damaged stores," \
+    "$between left between before and after"
+  echo "killloop: the saves are in $work"
+  ((damaged + between == 0))
+}
+
+# seed DIR "key value, key value": a store as the game makes it.
+seed() {
+  local sql="PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value); PRAGMA user_version = 1;"
+  local pair
+  IFS=',' read -ra pairs <<<"$2"
+  for pair in "${pairs[@]}"; do
+    read -r k v <<<"$pair"
+    sql="$sql INSERT INTO prefs VALUES('$k', 0, $v);"
+  done
+  sqlite3 "$1/prefs.db" "$sql" >/dev/null
+}
+
+# state DIR "KEYS": the keys' values as the store holds them ("-" absent),
+# read from a copy: the sqlite3 tool folds a log into the file it opens.
+state() {
+  local copy
+  copy=$(mktemp -d "$work/state.XXXXXX")
+  cp "$1"/prefs.db* "$copy/" 2>/dev/null
+  local out="" k v
+  for k in $2; do
+    v=$(sqlite3 "$copy/prefs.db" "SELECT value FROM prefs WHERE key = '$k'" 2>/dev/null)
+    out="$out $k=${v:--}"
+  done
+  rm -rf "$copy"
+  echo "${out# }"
+}
+
+# sound DIR: the store in DIR passes SQLite's check, read from a copy.
+sound() {
+  local copy ok
+  copy=$(mktemp -d "$work/sound.XXXXXX")
+  cp "$1"/prefs.db* "$copy/" 2>/dev/null
+  ok=$(sqlite3 "$copy/prefs.db" 'PRAGMA integrity_check' 2>&1)
+  rm -rf "$copy"
+  [ "$ok" = ok ]
+}
+
+# together SEED DIR: the damaged file and log of SEED are in DIR once each,
+# with their bytes, in one folder aside, and no move is left unfinished.
+together() {
+  local db wal
+  [ -e "$2/prefs.db.moving-aside" ] && return 1
+  db=$(find "$2" -name prefs.db -type f -exec cmp -s "$1/prefs.db" {} \; -print)
+  wal=$(find "$2" -name prefs.db-wal -type f -exec cmp -s "$1/prefs.db-wal" {} \; -print)
+  [ "$(echo "$db" | grep -c .)" = 1 ] && [ "$(echo "$wal" | grep -c .)" = 1 ] || return 1
+  [ "$(dirname "$db")" = "$(dirname "$wal")" ] && [[ "$(basename "$(dirname "$db")")" == prefs.db.corrupt-* ]]
+}
+
+if [ "${1:-}" = --aimed ]; then
+  shift
+  aimed "$@"
+  exit $?
+fi
+
 n="${1:?usage: scripts/killloop.sh N [BUILD_DIR]}"
 build="${2:-}"
 if [ -z "$build" ]; then

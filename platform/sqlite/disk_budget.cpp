@@ -19,6 +19,8 @@ struct Disk {
   std::mutex mutex;
   std::int64_t budget = -1;
   std::map<std::string, std::int64_t> sizes;  // every file that takes space
+  // The log's index (-shm) of each database, in regions mapped so far.
+  std::map<std::string, int> indexRegions;
   std::int64_t Used() const {
     std::int64_t used = 0;
     for (const auto& [path, size] : sizes) used += size;
@@ -93,14 +95,35 @@ int FileControl(sqlite3_file* f, int op, void* arg) {
 }
 int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
 int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
+// The log's index is memory that the system backs with a file: it needs
+// room on the disk when a region is first made, as on a full disk, where
+// a new index cannot be made. It is not counted in the budget after.
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+  File* file = reinterpret_cast<File*>(f);
+  if (file->path && extend) {
+    Disk& disk = TheDisk();
+    std::lock_guard<std::mutex> lock(disk.mutex);
+    int& regions = disk.indexRegions[*file->path];
+    if (region >= regions) {
+      if (disk.budget >= 0 && disk.Used() + size > disk.budget) return SQLITE_IOERR_SHMSIZE;
+      regions = region + 1;
+    }
+  }
   return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
   return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
 }
 void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
-int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) {
+  File* file = reinterpret_cast<File*>(f);
+  if (file->path && deleteFlag) {
+    Disk& disk = TheDisk();
+    std::lock_guard<std::mutex> lock(disk.mutex);
+    disk.indexRegions.erase(*file->path);
+  }
+  return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
+}
 
 // No memory-mapped writes or fetches: every byte goes through Write.
 const sqlite3_io_methods kMethods = {

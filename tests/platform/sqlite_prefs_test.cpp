@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -623,28 +624,49 @@ TEST_F(SqlitePrefsTest, TheLogStaysSmallAsTheGamePlays) {
 }
 
 // A disk already full when the game starts: the save is read and shown,
-// its file keeps its bytes, and it is written once there is room.
-TEST_F(FullDiskTest, AStoreOnAFullDiskAtStartIsReadAndLeftAsItIs) {
+// its file keeps its bytes while the disk is full, and once there is room
+// everything the session changed is written, with one line.
+TEST_F(FullDiskTest, AStoreOnAFullDiskAtStartIsReadAndSavedOnceThereIsRoom) {
   {
     auto prefs = OpenOnBudget();
     prefs->SetInt("coins", 42);
     prefs->SetFloat("volume", 0.5f);
+    prefs->SetInt("gone", 1);
   }
   const std::string bytes = ReadBytes(path_);
   SetDiskBudget(0);
   auto prefs = OpenOnBudget();
   ExpectHolds(*prefs, "coins", 42);
   ExpectHolds(*prefs, "volume", 0.5f);
-  prefs->SetInt("coins", 43);
-  prefs->Flush();
+  // A session's coins and hats, and a purchase together.
+  prefs->Together([&] {
+    prefs->SetInt("coins", 43);
+    prefs->SetInt("classD1", 1);
+  });
+  prefs->SetInt("qor1731", 1);
+  prefs->DeleteKey("gone");
+  for (int frame = 0; frame < 300; ++frame) prefs->Flush();
   ExpectHolds(*prefs, "coins", 43);
   EXPECT_FALSE(prefs->status().saving);
   EXPECT_EQ(ReadBytes(path_), bytes);
   EXPECT_EQ(log_.size(), 1u);
+  EXPECT_EQ(Said("cannot write to " + path_), 1u);
   SetDiskBudget(-1);
-  prefs->Flush();
+  int frames = 0;
+  for (; frames < 200 && !prefs->status().saving; ++frames) prefs->Flush();
+  EXPECT_TRUE(prefs->status().saving);
+  EXPECT_LE(frames, 65) << "tried about once a second at most";
+  EXPECT_EQ(Said("saving to " + path_ + " works again"), 1u);
+  prefs->SetInt("after", 1);
   prefs.reset();
-  ExpectHolds(*OpenOnBudget(), "coins", 43);
+  prefs = OpenOnBudget();
+  ExpectHolds(*prefs, "coins", 43);
+  ExpectHolds(*prefs, "classD1", 1);
+  ExpectHolds(*prefs, "qor1731", 1);
+  ExpectHolds(*prefs, "volume", 0.5f);
+  ExpectHolds(*prefs, "gone", std::nullopt);
+  ExpectHolds(*prefs, "after", 1);
+  EXPECT_EQ(log_.size(), 2u);
 }
 
 // A save that may be read but not written (the file, or the folder it is
@@ -701,6 +723,165 @@ TEST_F(SqlitePrefsTest, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
     EXPECT_EQ(ReadBytes(path), bytes);
     EXPECT_FALSE(fs::exists(path + "-wal") && fs::file_size(path + "-wal") > 0);
   }
+}
+
+}  // namespace
+}  // namespace fr
+
+namespace fr {
+namespace {
+
+// Everything in `dir` but the live store's own files, by name.
+std::set<std::string> Beside(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name != "prefs.db" && name != "prefs.db-wal" && name != "prefs.db-shm") names.insert(name);
+  }
+  return names;
+}
+
+// The files of a folder, by name, with their bytes.
+std::map<std::string, std::string> Contents(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = ReadBytes(e.path());
+  return files;
+}
+
+// A damaged save being moved aside, killed at each step of the move, and a
+// log left without its database: the next start puts the files together
+// into one folder aside, deletes none, and starts a fresh store.
+TEST_F(SqlitePrefsTest, AMoveAsideCutShortAndALogWithoutItsDatabaseEndTogetherAside) {
+  const std::map<std::string, std::string> save = {
+      {"prefs.db", RandomBytes(4096, 5)}, {"prefs.db-wal", RandomBytes(900, 6)}, {"prefs.db-shm", RandomBytes(300, 7)}};
+  struct Case {
+    const char* name;
+    std::set<std::string> gathered;  // already in the folder of the move
+    std::set<std::string> left;      // still in the data folder
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"killed as the move began", {}, {"prefs.db", "prefs.db-wal", "prefs.db-shm"}, "moved it to"},
+      {"killed after the database", {"prefs.db"}, {"prefs.db-wal", "prefs.db-shm"}, "finished moving"},
+      {"killed after the log", {"prefs.db", "prefs.db-wal"}, {"prefs.db-shm"}, "finished moving"},
+      {"killed before the folder's rename", {"prefs.db", "prefs.db-wal", "prefs.db-shm"}, {}, "finished moving"},
+      {"a log and its index without a database", {}, {"prefs.db-wal", "prefs.db-shm"}, "without its database"},
+      {"a lone log", {}, {"prefs.db-wal"}, "without its database"},
+      {"a lone index", {}, {"prefs.db-shm"}, "without its database"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path gathering = dir.File("prefs.db.moving-aside");
+    if (!c.gathered.empty() || std::string(c.name) == "killed as the move began") fs::create_directory(gathering);
+    std::map<std::string, std::string> want;
+    for (const auto& name : c.gathered) WriteBytes((gathering / name).string(), save.at(name)), want[name] = save.at(name);
+    for (const auto& name : c.left) WriteBytes(dir.File(name), save.at(name)), want[name] = save.at(name);
+    log_.clear();
+
+    auto prefs = Open(dir.File("prefs.db"));
+
+    const std::set<std::string> beside = Beside(dir.path());
+    ASSERT_EQ(beside.size(), 1u) << ::testing::PrintToString(beside);
+    EXPECT_EQ(beside.begin()->rfind("prefs.db.corrupt-", 0), 0u) << *beside.begin();
+    const auto got = Contents(dir.path() / *beside.begin());
+    EXPECT_EQ(got.size(), want.size());
+    // The index is SQLite's to reset as it opens the file; the other two
+    // keep their bytes.
+    for (const auto& [name, bytes] : want)
+      EXPECT_TRUE(got.count(name) && (name == "prefs.db-shm" || got.at(name) == bytes)) << name << " aside";
+    ASSERT_EQ(log_.size(), 1u) << ::testing::PrintToString(log_);
+    EXPECT_NE(log_[0].find(c.says), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find(*beside.begin()), std::string::npos) << log_[0];
+    EXPECT_TRUE(prefs->status().saving);
+    prefs->SetInt("coins", 3);
+    prefs.reset();
+    ExpectHolds(*Open(dir.File("prefs.db")), "coins", 3);
+    EXPECT_EQ(log_.size(), 1u) << "the fresh store opens quietly";
+  }
+}
+
+// A link at the save's name or at its companions is never followed: the
+// game writes nowhere else, and makes nothing outside its folder.
+TEST_F(SqlitePrefsTest, LinksAtTheSaveOrItsCompanionsAreNotFollowed) {
+  TempDir elsewhere;
+  const std::string target = elsewhere.File("other.db");
+  {
+    auto other = Open(target);
+    other->SetInt("coins", 5);
+  }
+  const std::string targetBytes = ReadBytes(target);
+  struct Case {
+    const char* name;
+    std::string link, to;
+    int coins;     // read through the store
+    bool saving;
+  };
+  const std::vector<Case> cases = {
+      {"the save, to another store", "prefs.db", target, 0, false},
+      {"the save, to nothing", "prefs.db", elsewhere.File("made.db"), 0, false},
+      {"the log", "prefs.db-wal", elsewhere.File("log"), 42, true},
+      {"the index", "prefs.db-shm", elsewhere.File("index"), 42, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    if (c.link != "prefs.db") Open(dir.File("prefs.db"))->SetInt("coins", 42);
+    fs::create_symlink(c.to, dir.File(c.link));
+    log_.clear();
+    {
+      auto prefs = Open(dir.File("prefs.db"));
+      EXPECT_EQ(prefs->GetInt("coins"), c.coins);
+      EXPECT_EQ(prefs->status().saving, c.saving);
+      prefs->SetInt("coins", 9);
+      prefs->Flush();
+    }
+    ASSERT_EQ(log_.size(), 1u) << ::testing::PrintToString(log_);
+    EXPECT_NE(log_[0].find("not followed"), std::string::npos) << log_[0];
+    EXPECT_EQ(ReadBytes(target), targetBytes);
+    EXPECT_EQ(fs::directory_iterator(elsewhere.path())->path(), target) << "nothing made outside";
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()), 1);
+    if (c.saving) {
+      ExpectHolds(*Open(dir.File("prefs.db")), "coins", 9);
+    }
+  }
+}
+
+// A kill leaves the log and no index; in a read-only folder SQLite cannot
+// make the index it needs to read the log. The save is read with its log
+// all the same, and the folder is left as it is.
+TEST_F(SqlitePrefsTest, ALogWithoutItsIndexInAReadOnlyFolderIsRead) {
+  TempDir dir(getuid() == 0 ? fs::temp_directory_path() : kTmpRoot);
+  const std::string path = dir.File("prefs.db");
+  {
+    auto prefs = Open(path);
+    prefs->SetInt("seed", 1);
+  }
+  // The values only in the log, as a kill leaves them.
+  {
+    auto prefs = Open(path);
+    prefs->SetInt("coins", 70);
+    prefs->SetInt("classD1", 1);
+    prefs->SetFloat("volume", 0.25f);
+    fs::copy_file(path, dir.File("copy"));
+    fs::copy_file(path + "-wal", dir.File("copy-wal"));
+  }
+  fs::rename(dir.File("copy"), path);
+  fs::rename(dir.File("copy-wal"), path + "-wal");
+  ASSERT_FALSE(fs::exists(path + "-shm"));
+  ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+  const fs::perms rx = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(dir.path(), rx);
+  const std::string report = RunChildThenKill([&](const ReportAndWait& reportAndWait) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) reportAndWait("cannot drop root");
+    auto prefs = OpenSqlitePrefs(path, {});
+    reportAndWait(std::to_string(prefs->GetInt("coins")) + " " + std::to_string(prefs->GetInt("classD1")) + " " +
+                  std::to_string(prefs->GetFloat("volume")) + " " + std::to_string(prefs->GetInt("seed")));
+  });
+  fs::permissions(dir.path(), fs::perms::all);
+  EXPECT_EQ(report, "70 1 0.250000 1");
+  EXPECT_FALSE(fs::exists(path + "-shm"));
 }
 
 }  // namespace
