@@ -6,7 +6,7 @@ namespace fr {
 
 void LogMerger::Run() {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+  const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE,
                                  fileSystem_.empty() ? nullptr : fileSystem_.c_str());
   sqlite_io::Db db(raw);
   // A connection learns that the file keeps a log only when it first

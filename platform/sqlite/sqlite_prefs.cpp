@@ -233,22 +233,18 @@ int OpenImage(const std::string& path, sqlite3** db) {
                              SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
 }
 
-// The save is never reached through a link: a link at its name could make
-// the game write where it points, or make a file outside its folder.
-constexpr int kNoLinks = SQLITE_OPEN_NOFOLLOW;
-
 Opened OpenAndRead(const std::string& path, const std::string& fileSystem, Access access = Access::kWrite) {
   Opened o;
   sqlite3* raw = nullptr;
   const char* vfs = fileSystem.empty() ? nullptr : fileSystem.c_str();
   int rc;
   if (access == Access::kWrite) {
-    rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoLinks, vfs);
+    rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
   } else if (access == Access::kInMemory) {
     rc = OpenImage(path, &raw);
   } else {
     const char* query = access == Access::kRead ? "?mode=ro" : "?mode=ro&immutable=1";
-    rc = sqlite3_open_v2(UriOf(path, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | kNoLinks, vfs);
+    rc = sqlite3_open_v2(UriOf(path, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
   }
   o.db.reset(raw);
   if (rc != SQLITE_OK) {
@@ -702,6 +698,9 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log
   if (!error.empty()) return inMemory("moving a damaged " + path + " aside was cut short, and finishing it failed (" + error + ")");
   if (!aside.empty()) say("finished moving a damaged " + path + " aside, to " + aside);
 
+  // SQLite itself would follow a link at the file's name. A link on the way
+  // to the data folder is the player's own setup and is followed; the
+  // save's own names never are, so nothing is written where they point.
   const fs::file_status status = fs::symlink_status(file, ec);
   if (fs::is_symlink(status)) return inMemory(path + " is a link, which is not followed");
   const bool existed = fs::exists(status);

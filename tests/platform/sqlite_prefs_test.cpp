@@ -845,6 +845,13 @@ TEST_F(SqlitePrefsTest, LinksAtTheSaveOrItsCompanionsAreNotFollowed) {
       ExpectHolds(*Open(dir.File("prefs.db")), "coins", 9);
     }
   }
+  // A link on the way to the data folder is the player's: followed.
+  TempDir real;
+  fs::create_directory_symlink(real.path(), elsewhere.File("folder"));
+  log_.clear();
+  Open(elsewhere.File("folder") + "/prefs.db")->SetInt("coins", 11);
+  EXPECT_TRUE(log_.empty()) << log_[0];
+  ExpectHolds(*Open(real.File("prefs.db")), "coins", 11);
 }
 
 // A kill leaves the log and no index; in a read-only folder SQLite cannot
