@@ -490,12 +490,16 @@ TEST(MenuScreens, TheMenuSettingsInNineLanguagesShopConsentDeathAndATestAd) {
       probe.Frames(2);
       if (ToDeathPastTheCheckpoint(probe)) break;
     }
+    // German chosen in the settings: the first launch has been seen, so the
+    // device's language does not take its place.
     Player p(seed);
+    p.prefs().SetInt(keys::kFirstLaunch, 1);
     p.prefs().SetInt(keys::kLanguageID, 4);
     p.engine->LoadLevelNow("SampleScene");
     p.Frames(2);
     ASSERT_TRUE(ToDeathPastTheCheckpoint(p));
     p.Frames(20);
+    EXPECT_EQ(p.Find("DeathUI/Title")->Get<Text>()->text, "PROBAND ELIMINIERT");
     Shoot(p, "death-offer-de");
   }
 }
