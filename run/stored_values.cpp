@@ -165,18 +165,19 @@ Affliction ReadAffliction(Engine& engine, std::string_view statusKey, std::strin
       a.limit = 0;
       why = "is no count";
     }
-  } else if (!h.present || !(v >= float(lo) && v <= float(hi) && v == std::floor(v))) {
-    a.limit = std::isnan(v) || !h.present ? float(hi) : std::clamp(std::floor(v), float(lo), float(hi));
+  } else if (!h.present) {
+    // An older or damaged checkpoint that lost the limit: the affliction is
+    // taken as not running rather than given a limit nobody drew.
+    engine.Warn("stored " + std::string(limitKey) + " is missing for a running affliction: " +
+                std::string(statusKey) + " read as not running");
+    a = Affliction{-1.f, 0.f};
+    p.SetFloat(statusKey, a.status);
+    return a;
+  } else if (!(v >= float(lo) && v <= float(hi) && v == std::floor(v))) {
+    a.limit = std::isnan(v) ? float(hi) : std::clamp(std::floor(v), float(lo), float(hi));
     why = "is no count the affliction draws";
   }
-  if (!why.empty()) {
-    if (h.present) {
-      Say(engine, limitKey, h, why, std::to_string(int(a.limit)));
-    } else {
-      engine.Warn("stored " + std::string(limitKey) + " is missing for a running affliction: read as " +
-                 std::to_string(int(a.limit)));
-    }
-  }
+  if (!why.empty()) Say(engine, limitKey, h, why, std::to_string(int(a.limit)));
   if (status >= 0 && a.status >= a.limit) {
     a.status = a.limit - 1;
     // The status's own line has been said already when it was corrected.
@@ -186,8 +187,6 @@ Affliction ReadAffliction(Engine& engine, std::string_view statusKey, std::strin
   }
   // Stored back when corrected, or held as an int.
   if (h.present && (h.isFloat ? !(a.limit == h.f || (std::isnan(a.limit) && std::isnan(h.f))) : true))
-    p.SetFloat(limitKey, a.limit);
-  else if (!h.present && !why.empty())
     p.SetFloat(limitKey, a.limit);
   return a;
 }

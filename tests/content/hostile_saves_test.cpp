@@ -189,6 +189,14 @@ const std::vector<Case>& Cases() {
          EXPECT_EQ(ps->ColdStatus, -1);
          EXPECT_EQ(ps->NuclearStatus, -1);
        }},
+      // A running affliction whose limit was lost: taken as not running.
+      {"a running condition without its limit",
+       [](const std::string& p) { Sql(p, "DELETE FROM prefs WHERE key = 'MaxBlood'"); },
+       "MaxBlood is missing for a running affliction",
+       {},
+       {{"BloodStatus", -1}, {"MaxBlood", 0}},
+       false,
+       [](Engine& e) { EXPECT_EQ(e.Find("PlayerStatus")->Get<PlayerStats>()->BloodStatus, -1); }},
       {"text under a key",
        [](const std::string& p) { Sql(p, Update("coins", "value = 'plenty'")); },
        "stored coins holds text, not a number: read as 0",
