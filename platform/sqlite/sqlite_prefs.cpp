@@ -5,6 +5,7 @@
 #include "platform/sqlite/log_merger.h"
 #include "platform/sqlite/save_files.h"
 #include "platform/sqlite/sqlite_io.h"
+#include "platform/sqlite/waiting_prefs.h"
 #include "platform/sqlite/wal_image.h"
 
 #include <unistd.h>
@@ -63,9 +64,6 @@ using sqlite_io::Db;
 using sqlite_io::Prepare;
 using sqlite_io::Run;
 using sqlite_io::Stmt;
-
-// The keys whose value was no number, and what it was.
-using NoNumbers = std::map<std::string, std::string, std::less<>>;
 
 // Steps a prepared statement that returns no rows and makes it ready again.
 bool Step(sqlite3_stmt* s) {
@@ -561,113 +559,6 @@ std::unique_ptr<Prefs> OpenToWrite(const std::string& path, const std::string& f
   return Start(o, path, fileSystem, log, error);
 }
 
-// The values of a store that cannot save at start (a read-only file,
-// folder or disk, a full disk, no file to be had): they live in memory with
-// every change of the session, and the end of a frame tries now and then
-// to open the file for writing. Once it can, the session's changes are
-// written to it in one transaction, and the store saves from then on.
-class WaitingPrefs final : public Prefs {
- public:
-  WaitingPrefs(MemoryPrefs values, NoNumbers noNumbers, std::string why, std::string path, std::string fileSystem,
-               LogFn log, bool retries)
-      : values_(std::move(values)),
-        noNumbers_(std::move(noNumbers)),
-        why_(std::move(why)),
-        path_(std::move(path)),
-        fileSystem_(std::move(fileSystem)),
-        log_(std::move(log)),
-        retries_(retries) {}
-
-  int GetInt(std::string_view key) override { return saving_ ? saving_->GetInt(key) : values_.GetInt(key); }
-  float GetFloat(std::string_view key) override {
-    return saving_ ? saving_->GetFloat(key) : values_.GetFloat(key);
-  }
-  bool HasKey(std::string_view key) override { return saving_ ? saving_->HasKey(key) : values_.HasKey(key); }
-  Held HeldAs(std::string_view key) override { return saving_ ? saving_->HeldAs(key) : values_.HeldAs(key); }
-  std::string NotANumber(std::string_view key) override {
-    if (saving_) return saving_->NotANumber(key);
-    auto it = noNumbers_.find(key);
-    return it == noNumbers_.end() ? std::string() : it->second;
-  }
-  void SetInt(std::string_view key, int value) override {
-    if (saving_) return saving_->SetInt(key, value);
-    values_.SetInt(key, value);
-    Changed(key, Value(value));
-  }
-  void SetFloat(std::string_view key, float value) override {
-    if (saving_) return saving_->SetFloat(key, value);
-    values_.SetFloat(key, value);
-    Changed(key, Value(value));
-  }
-  void DeleteKey(std::string_view key) override {
-    if (saving_) return saving_->DeleteKey(key);
-    values_.DeleteKey(key);
-    Changed(key, std::nullopt);
-  }
-  // In memory every write is kept together; the file gets them in one
-  // transaction.
-  void Together(const std::function<void()>& writes) override {
-    if (saving_)
-      saving_->Together(writes);
-    else
-      writes();
-  }
-  void Flush() override {
-    if (saving_) {
-      saving_->Flush();
-      return;
-    }
-    if (!retries_ || ++frames_ < wait_) return;
-    frames_ = 0;
-    TryToSave();
-  }
-  Status status() const override { return saving_ ? saving_->status() : Status{false, why_}; }
-
- private:
-  using Change = std::optional<Value>;  // nullopt: the key was deleted
-
-  // Tries soon after the start, then less and less often: a second apart
-  // at most, at the end of a frame.
-  static constexpr int kLongestWait = 64;
-
-  void Changed(std::string_view key, const Change& change) {
-    changes_.insert_or_assign(std::string(key), change);
-    if (auto n = noNumbers_.find(key); n != noNumbers_.end()) noNumbers_.erase(n);
-  }
-
-  void TryToSave() {
-    std::unique_ptr<Prefs> store = OpenToWrite(path_, fileSystem_, log_);
-    if (!store) {
-      wait_ = std::min(wait_ * 2, kLongestWait);
-      return;
-    }
-    store->Together([&] {
-      for (const auto& [key, change] : changes_) {
-        if (!change) {
-          store->DeleteKey(key);
-        } else if (const int* i = std::get_if<int>(&*change)) {
-          store->SetInt(key, *i);
-        } else {
-          store->SetFloat(key, std::get<float>(*change));
-        }
-      }
-    });
-    changes_.clear();
-    saving_ = std::move(store);
-    // A disk that is full again already had its own line from the store.
-    if (saving_->status().saving && log_) log_("prefs: saving to " + path_ + " works again");
-  }
-
-  MemoryPrefs values_;
-  NoNumbers noNumbers_;
-  std::map<std::string, Change, std::less<>> changes_;  // what the session changed
-  std::string why_, path_, fileSystem_;
-  LogFn log_;
-  bool retries_;
-  int frames_ = 0, wait_ = 1;
-  std::unique_ptr<Prefs> saving_;  // the store, once the file could be written
-};
-
 }  // namespace
 
 std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log,
@@ -680,9 +571,11 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& path, const LogFn& log
   auto inMemory = [&](const std::string& line, Opened* read = nullptr) -> std::unique_ptr<Prefs> {
     const bool retries = read != nullptr;
     say(line + (retries ? kUntilSaved : kInMemory));
+    WaitingPrefs::Opener open;
+    if (retries) open = [path, fileSystem, log] { return OpenToWrite(path, fileSystem, log); };
     return std::make_unique<WaitingPrefs>(read ? std::move(read->values) : MemoryPrefs(),
-                                          read ? std::move(read->noNumbers) : NoNumbers(), line, path, fileSystem,
-                                          log, retries);
+                                          read ? std::move(read->noNumbers) : NoNumbers(), line, path, log,
+                                          std::move(open));
   };
   Opened nothing;  // what a session that waits for a file it never read starts from
   std::error_code ec;
