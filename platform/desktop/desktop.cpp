@@ -14,13 +14,6 @@
 namespace fr {
 namespace {
 
-void LogTo(const LogFn& log, const std::string& line) {
-  if (log)
-    log(line);
-  else
-    SDL_Log("%s", line.c_str());
-}
-
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = char(std::tolower((unsigned char)c));

@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace fr {
-namespace {
 
 void LogTo(const LogFn& log, const std::string& line) {
   if (log)
@@ -19,8 +18,6 @@ void LogTo(const LogFn& log, const std::string& line) {
   else
     SDL_Log("%s", line.c_str());
 }
-
-}  // namespace
 
 namespace {
 

@@ -15,6 +15,10 @@ namespace fr {
 
 using LogFn = std::function<void(const std::string&)>;
 
+// A line to `log`, or to SDL's log when there is none: the window and its
+// sound say their lines the same way.
+void LogTo(const LogFn& log, const std::string& line);
+
 struct Mixer;  // SDL_mixer's functions, bound when a device opens
 
 // Sound on the system's audio device. Each clip is converted to the device's

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,6 +21,38 @@
 namespace fr::bot {
 namespace {
 
+// A record on an engine of its own, loaded and ready to step, as --replay
+// plays it.
+struct Playback {
+  explicit Playback(const ReplayRecord& record) : replay(record), engine(Start(replay, record)) {
+    RegisterLevels(*engine);
+    loaded = engine->LoadLevelNow(record.level);
+    replay.Attach(*engine);
+  }
+  // Steps to the recorded end, watched frame by frame as the bot watches
+  // its runs.
+  RunWatch PlayToTheEnd() {
+    RunWatch watch;
+    while (!replay.done(*engine)) {
+      engine->StepFrame();
+      watch.Look(*engine);
+    }
+    return watch;
+  }
+
+  ReplayPlayer replay;
+  std::unique_ptr<Engine> engine;
+  bool loaded = false;
+
+ private:
+  static std::unique_ptr<Engine> Start(ReplayPlayer& replay, const ReplayRecord& record) {
+    Services services = MakeHeadlessServices(record.seed, record.language);
+    services.physics = MakeBox2DPhysics();
+    replay.Wrap(services);
+    return std::make_unique<Engine>(std::move(services));
+  }
+};
+
 TEST(BotReplay, ARecordedBotRunPlaysBackToTheSameScenesOutcomeStoreAndLog) {
   ReplayRecord record;
   RunHooks hooks;
@@ -34,21 +67,13 @@ TEST(BotReplay, ARecordedBotRunPlaysBackToTheSameScenesOutcomeStoreAndLog) {
   ReplayRecord back;
   std::string error;
   ASSERT_TRUE(ParseReplay(FormatReplay(record), "test", back, error)) << error;
-  ReplayPlayer replay(back);
-  Services services = MakeHeadlessServices(back.seed, back.language);
-  services.physics = MakeBox2DPhysics();
-  replay.Wrap(services);
-  Engine engine(std::move(services));
-  RegisterLevels(engine);
-  ASSERT_TRUE(engine.LoadLevelNow(back.level));
-  replay.Attach(engine);
+  Playback play(back);
+  ASSERT_TRUE(play.loaded);
+  ReplayPlayer& replay = play.replay;
+  Engine& engine = *play.engine;
 
   // Watched frame by frame, as the bot watched its run.
-  RunWatch watch;
-  while (!replay.done(engine)) {
-    engine.StepFrame();
-    watch.Look(engine);
-  }
+  const RunWatch watch = play.PlayToTheEnd();
   EXPECT_EQ(replay.Compare(), "");
   EXPECT_EQ(watch.scenes(), run.scenes);
   EXPECT_EQ(watch.outcome(), run.outcome);
@@ -77,19 +102,11 @@ ReplayRecord Seed9() {
 TEST(BotReplay, ARunRecordedByAnEarlierBuildStillPlaysToTheSameEnd) {
   const ReplayRecord back = Seed9();
   ASSERT_GT(back.frames, 0u);
-  ReplayPlayer replay(back);
-  Services services = MakeHeadlessServices(back.seed, back.language);
-  services.physics = MakeBox2DPhysics();
-  replay.Wrap(services);
-  Engine engine(std::move(services));
-  RegisterLevels(engine);
-  ASSERT_TRUE(engine.LoadLevelNow(back.level));
-  replay.Attach(engine);
-  RunWatch watch;
-  while (!replay.done(engine)) {
-    engine.StepFrame();
-    watch.Look(engine);
-  }
+  Playback play(back);
+  ASSERT_TRUE(play.loaded);
+  ReplayPlayer& replay = play.replay;
+  Engine& engine = *play.engine;
+  RunWatch watch = play.PlayToTheEnd();
   EXPECT_EQ(replay.Compare(), "") << "the store or the log ended differently";
   const std::vector<std::string> scenes = {
       "StartScene", "ItemRoom", "CameraRoom", "WireBox", "CardReader", "Qor012", "CandyBowl", "Qor106Drag",
@@ -112,14 +129,10 @@ TEST(BotReplay, ARunRecordedByAnEarlierBuildStillPlaysToTheSameEnd) {
 // must be the very picture a whole redraw of the same frame gives.
 TEST(BotReplay, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItWhole) {
   const ReplayRecord back = Seed9();
-  ReplayPlayer replay(back);
-  Services services = MakeHeadlessServices(back.seed, back.language);
-  services.physics = MakeBox2DPhysics();
-  replay.Wrap(services);
-  Engine engine(std::move(services));
-  RegisterLevels(engine);
-  ASSERT_TRUE(engine.LoadLevelNow(back.level));
-  replay.Attach(engine);
+  Playback play(back);
+  ASSERT_TRUE(play.loaded);
+  ReplayPlayer& replay = play.replay;
+  Engine& engine = *play.engine;
   std::string error;
   auto changes = HeadlessRenderer::Create(error);
   auto whole = HeadlessRenderer::Create(error);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <map>
 #include <random>
 #include <string>
@@ -314,6 +315,18 @@ Object* FindWith(Engine& e, const std::function<bool(Object&)>& match) {
   return nullptr;
 }
 
+// The whole game on the save at `path`, with no ads, its lines to `log`.
+std::unique_ptr<Engine> GameOnSave(const std::string& path, const std::function<void(const std::string&)>& log) {
+  Services s = MakeHeadlessServices(3, "English");
+  s.physics = MakeBox2DPhysics();
+  s.ads = std::make_unique<AdsSdk>(AdsSdk::Options{AdsMode::Never});
+  s.prefs = OpenSqlitePrefs(path, log);
+  s.logSink = log;
+  auto e = std::make_unique<Engine>(std::move(s));
+  RegisterLevels(*e);
+  return e;
+}
+
 TEST(HostileSaves, EachIsRecoveredWithOneLineAndTheRestOfTheProgressKept) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
@@ -330,13 +343,8 @@ TEST(HostileSaves, EachIsRecoveredWithOneLineAndTheRestOfTheProgressKept) {
 
     std::vector<std::string> lines;
     auto log = [&](const std::string& l) { lines.push_back(l); };
-    Services s = MakeHeadlessServices(3, "English");
-    s.physics = MakeBox2DPhysics();
-    s.ads = std::make_unique<AdsSdk>(AdsSdk::Options{AdsMode::Never});
-    s.prefs = OpenSqlitePrefs(path, log);
-    s.logSink = log;
-    Engine e(std::move(s));
-    RegisterLevels(e);
+    const std::unique_ptr<Engine> game = GameOnSave(path, log);
+    Engine& e = *game;
 
     // The menu with its settings, and the shop opened once.
     e.LoadLevelNow("Menu");
@@ -414,13 +422,8 @@ TEST(HostileSaves, KeysTheGameDoesNotOwnAreLeftAloneAndSilent) {
   std::vector<std::string> lines;
   {
     auto log = [&](const std::string& l) { lines.push_back(l); };
-    Services s = MakeHeadlessServices(3, "English");
-    s.physics = MakeBox2DPhysics();
-    s.ads = std::make_unique<AdsSdk>(AdsSdk::Options{AdsMode::Never});
-    s.prefs = OpenSqlitePrefs(path, log);
-    s.logSink = log;
-    Engine e(std::move(s));
-    RegisterLevels(e);
+    const std::unique_ptr<Engine> game = GameOnSave(path, log);
+    Engine& e = *game;
     e.LoadLevelNow("Menu");
     for (int i = 0; i < 3; ++i) e.StepFrame();
     e.LoadLevelNow("SampleScene");
