@@ -12,9 +12,11 @@
 #include <fstream>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/sdl/picture_bands.h"
 
 namespace fr {
 
@@ -22,17 +24,17 @@ namespace fr {
 // two frames' commands can be compared.
 struct SdlDraw::Command {
   enum class Kind { Fill, Turned, Copy } kind = Kind::Fill;
-  SDL_Rect dst{};         // Fill and Copy
-  SDL_Vertex v[4]{};      // Turned: a rectangle turned about its centre
+  SDL_Rect dst{};     // Fill and Copy
+  SDL_Vertex v[4]{};  // Turned: a rectangle turned about its centre
   SDL_Texture* texture = nullptr;
-  SDL_Color color{};      // the fill colour, or the texture's colour and alpha mod
+  SDL_Color color{};  // the fill colour, or the texture's colour and alpha mod
   bool blend = true;
   double angle = 0;
   SDL_Point centre{};
   bool ownCentre = false;  // centre given (a label), else the middle of dst
   bool flip = false;
-  bool exact = true;       // drawn the same whether clipped or not
-  SDL_Rect bounds{};       // every pixel it may touch
+  bool exact = true;  // drawn the same whether clipped or not
+  SDL_Rect bounds{};  // every pixel it may touch
 
   bool operator==(const Command& o) const {
     auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
@@ -55,25 +57,6 @@ namespace {
 constexpr int kMaxPicturePixels = 4096;
 
 Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-// Whether every pixel of a rasterised picture is fully opaque.
-bool Opaque(SDL_Surface* s) {
-  const SDL_PixelFormat* f = s->format;
-  if (f->Amask == 0) return true;
-  if (f->BytesPerPixel != 4) return false;
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-  bool opaque = true;
-  for (int y = 0; y < s->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & f->Amask) != f->Amask) {
-        opaque = false;
-        break;
-      }
-  }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  return opaque;
-}
 
 // A word that may not be broken across lines: one with no Chinese in it.
 // SDL_ttf breaks a line inside a word only when the word alone is too long,
@@ -155,6 +138,9 @@ std::unique_ptr<SdlDraw> SdlDraw::Create(SDL_Renderer* renderer, std::string& er
     error = std::string("SDL_ttf would not start: ") + TTF_GetError();
     return nullptr;
   }
+  // Full range for the pictures kept as YUV (see FillInBands): every level
+  // of brightness of the art survives, which the video ranges would squeeze.
+  SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_JPEG);
   std::unique_ptr<SdlDraw> draw(new SdlDraw(renderer, file.path, file.index));
   if (!draw->FontAt(16)) {
     error = "cannot open the font file " + file.path + " (" + TTF_GetError() +
@@ -377,11 +363,14 @@ const SdlDraw::Cached& SdlDraw::Picture(const DrawItem& item, int pw, int ph) {
   if (it == pictures_.end()) {
     Cached c;
     ++stats_.svgRenders;
-    SDL_RWops* rw = SDL_RWFromConstMem(item.art->svg.data(), int(item.art->svg.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    if (std::int64_t(pw) * ph * 4 > kPictureBandBytes) {
+      c.texture = RasteriseInBands(renderer_, item.art->svg, pw, ph, c.opaque);
+      c.w = pw;
+      c.h = ph;
+    }
+    SDL_Surface* s = c.texture ? nullptr : RasteriseSvg(item.art->svg, pw, ph);
     if (s) {
-      c.opaque = Opaque(s);
+      c.opaque = SurfaceOpaque(s);
       c.texture = SDL_CreateTextureFromSurface(renderer_, s);
       c.w = s->w;
       c.h = s->h;
@@ -405,7 +394,8 @@ void SdlDraw::PlacePicture(const DrawItem& item) {
   c.kind = Command::Kind::Copy;
   c.dst = PixelBox(box_, item);
   if (c.dst.w <= 0 || c.dst.h <= 0) return;
-  const Cached& pic = Picture(item, std::min(c.dst.w, kMaxPicturePixels), std::min(c.dst.h, kMaxPicturePixels));
+  const Cached& pic =
+      Picture(item, std::min(c.dst.w, kMaxPicturePixels), std::min(c.dst.h, kMaxPicturePixels));
   if (!pic.texture) return;
   c.texture = pic.texture;
   c.color = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};

@@ -93,8 +93,8 @@ DrawItem Label(std::string text, float x, float y, float w, float h, int size, i
 }
 
 // The game's loading message in its nine languages.
-const char* kLoading[] = {"Loading...",     "Загрузка...", "Ładowanie...",   "正在加载...",    "Laden...",
-                          "Chargement...", "Caricamento...", "Cargando...", "Carregamento..."};
+const char* kLoading[] = {"Loading...",    "Загрузка...",    "Ładowanie...", "正在加载...",    "Laden...",
+                          "Chargement...", "Caricamento...", "Cargando...",  "Carregamento..."};
 constexpr int kChineseLine = 3;
 
 const char* kDotSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
@@ -381,6 +381,53 @@ TEST(RenderPicture, TintFlipAndTurn) {
     const PixelImage img = Snapshot(*r, list, "picture.png");
     const Rgb got = PixelAt(img, c.x, c.y);
     EXPECT_TRUE(Near(got, c.expect, 3)) << c.name << ": " << got.r << "," << got.g << "," << got.b;
+  }
+}
+
+// A screen-sized picture is rasterised a band of rows at a time: the bands
+// meet with no gap or shift, a view box that does not start at the origin is
+// followed, and a picture whose outer element cannot be narrowed, or that is
+// drawn out of its proportions, is still drawn whole.
+TEST(RenderPicture, AScreenSizedPictureComesOutWholeFromItsBands) {
+  auto r = MakeRenderer();
+  ASSERT_TRUE(r);
+  const std::string stripes = R"(<rect x="10" y="20" width="128" height="36" fill="#ff0000"/>)"
+                              R"(<rect x="10" y="56" width="128" height="36" fill="#0000ff"/></svg>)";
+  struct Case {
+    const char* name;
+    std::string svg;
+    float w, h;   // drawn size
+    int redRows;  // rows from the top that are red; the rest down to h are blue
+  };
+  const Case cases[] = {
+      {"view box off the origin",
+       R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="72" viewBox="10 20 128 72">)" + stripes,
+       1280, 720, 360},
+      {"no view box",
+       R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="72"><g transform="translate(-10,-20)">)svg" +
+           stripes.substr(0, stripes.size() - 6) + "</g></svg>",
+       1280, 720, 360},
+      {"drawn wider than its shape",
+       R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="72" viewBox="10 20 128 72">)" + stripes,
+       1280, 360, 180},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    DrawItem d;
+    d.kind = DrawItem::Kind::Picture;
+    d.art = MakeArt(c.name, c.svg);
+    d.x = 0, d.y = 0, d.w = c.w, d.h = c.h;
+    list.items.push_back(d);
+    const PixelImage img = Snapshot(*r, list, "bands.png");
+    int wrong = 0;
+    for (int y = 0; y < int(c.h); ++y)
+      for (int x : {1, 640, 1278}) {
+        const Rgb want = y < c.redRows ? Rgb{255, 0, 0} : Rgb{0, 0, 255};
+        // The row where the stripes meet may blend them.
+        if (y != c.redRows - 1 && y != c.redRows && !Near(PixelAt(img, x, y), want, 3)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
   }
 }
 
