@@ -177,11 +177,20 @@ std::string FormatReplay(const ReplayRecord& r) {
   out += "language " + Escape(r.language) + "\n";
   for (const StoreValue& v : r.start) WriteValue(out, "start", v);
   for (const auto& [frame, e] : r.input) {
-    out += "input " + std::to_string(frame) + " " + KindWord(e.kind);
-    if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp)
-      out += " " + Escape(e.key);
-    else
-      out += " " + Float(e.p.x) + " " + Float(e.p.y);
+    // Appended piece by piece: building "a" + b temporaries here is what
+    // GCC 12 wrongly warns about as overlapping copies.
+    out += "input ";
+    out += std::to_string(frame);
+    out += ' ';
+    out += KindWord(e.kind);
+    out += ' ';
+    if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp) {
+      out += Escape(e.key);
+    } else {
+      out += Float(e.p.x);
+      out += ' ';
+      out += Float(e.p.y);
+    }
     out += '\n';
   }
   out += "frames " + std::to_string(r.frames) + "\n";
