@@ -3,6 +3,7 @@
 // does not lose it, the move that does.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <set>
@@ -407,7 +408,7 @@ void GasCorridor(Player& p, Object& s) {
 }
 
 // The camera room: the switch is tapped until the camera's picture goes
-// dark (a tap while the scare fills the screen does not reach it).
+// dark.
 void CameraRoom(Player& p, Object& s) {
   const Obj scene = s.ref();
   p.Repeat(scene, 10, 8, [&p, &scene] {
@@ -456,13 +457,18 @@ void Cut(Player& p, Object& s, int wire) {
 // -1 when none is seen to.
 int WireToTheDoor(Object& s) {
   const Object* door = s.Find("Door");
-  if (!door) return -1;
-  const float doorX = door->position().x;
+  const Image* doorPicture = door ? door->Get<Image>() : nullptr;
+  if (!doorPicture) return -1;
+  const Vec2 doorAt = door->position().xy(), doorHalf = doorPicture->size * 0.5f;
   for (int i = 0; i < 3; ++i) {
     const Object* cable = s.Find(std::string(puzzles::kWireCable) + std::to_string(i));
     if (!Shown(cable)) continue;
-    for (const auto& run : cable->children())
-      if (const auto* im = run->Get<Image>(); im && run->position().x + im->size.x / 2 >= doorX - 40) return i;
+    for (const auto& run : cable->children()) {
+      const auto* im = run->Get<Image>();
+      if (!im) continue;
+      const Vec2 at = run->position().xy(), half = im->size * 0.5f;
+      if (std::abs(at.x - doorAt.x) < half.x + doorHalf.x && std::abs(at.y - doorAt.y) < half.y + doorHalf.y) return i;
+    }
   }
   return -1;
 }

@@ -6,6 +6,7 @@
 #include "content/facility_scenes.h"
 #include "content/minigame_room.h"
 #include "items/interact.h"
+#include "run/clue.h"
 #include "scenes/energy_controller.h"
 #include "scenes/enterence.h"
 #include "scenes/goven_controller.h"
@@ -196,11 +197,15 @@ TemplateRef CameraRoom(const TemplateRef& behindDoor) {
     Engine& e = root.engine();
     kit::Sprite(root, "Camera", "control_camera", {-420, 190}, {200, 110}, 5);
     kit::Sprite(root, "Monitor", "control_monitor_off", {-150, -60}, {360, 280}, 5);
+    // The camera's picture tells the player whether it still watches.
     Object& picture = kit::Sprite(root, "CameraPicture", "control_monitor", {-150, -60}, {360, 280}, 6);
+    picture.Add<Clue>();
     // The scare: it startles (the camera is the room's danger, not a
     // sickness) and takes itself away a second later; the camera shows it
-    // again at each step.
+    // again at each step. A tap goes through it: the switch under it still
+    // turns the camera off, and the door still opens.
     Object& scare = kit::Sprite(root, "Screamer", "hazard_screamer", {0, -20}, {900, 620}, 60);
+    scare.Get<Image>()->raycastTarget = false;
     scare.SetActive(false);
     scare.Add<screamer>().sickens = false;
     Object& sw = e.Create("Switch", &root);

@@ -73,6 +73,8 @@ Object& BuildFirstHints(Engine& e, inventoryController& inventory, GameManager& 
   auto& hints = canvas.Add<FirstHints>();
   hints.inventory = inventory.ref(&inventory);
   hints.director = director.ref(&director);
+  // The inventory lives on the HUD's canvas, with the bag and the pause button.
+  if (Object* ui = inventory.gameObject().parent()) hints.hud = ui->ref();
   // The usual figure stands bottom left (x -440..-320, y -270..-30); the
   // prompt's band runs along the top (y 258 and up).
   hints.plates[FirstHints::Gift] = Plate(canvas, "GiftHint", kGiftHint, {30, 160}, {520, 110});
@@ -80,8 +82,8 @@ Object& BuildFirstHints(Engine& e, inventoryController& inventory, GameManager& 
   hints.plates[FirstHints::Slots] = Plate(canvas, "SlotsHint", kSlotsHint, {-280, 50}, {560, 110});
   hints.spots[FirstHints::Slots] = {{-280, 50}, {40, -160}, {200, -160}, {250, 30}};
   // The slots are put away when it comes: it takes their place at the bottom.
-  hints.plates[FirstHints::Bag] = Plate(canvas, "BagHint", kBagHint, {300, -290}, {460, 100});
-  hints.spots[FirstHints::Bag] = {{300, -290}, {300, -60}, {-100, 60}};
+  hints.plates[FirstHints::Bag] = Plate(canvas, "BagHint", kBagHint, {290, -290}, {460, 100});
+  hints.spots[FirstHints::Bag] = {{290, -290}, {300, -60}, {-100, 60}};
   hints.plates[FirstHints::Bin] = Plate(canvas, "BinHint", kBinHint, {-360, 60}, {560, 100});
   hints.spots[FirstHints::Bin] = {{-360, 60}, {150, -165}, {150, 60}};
   return canvas;

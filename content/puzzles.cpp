@@ -6,6 +6,7 @@
 
 #include "content/kit.h"
 #include "content/rooms.h"
+#include "run/clue.h"
 #include "run/get_manager.h"
 #include "scenes/card_swipe.h"
 #include "scenes/code_door.h"
@@ -180,8 +181,9 @@ TemplateRef CardReader() {
 
 namespace {
 
-// Where the wire box's door stands.
+// Where the wire box's door stands, and its size.
 constexpr Vec2 kWireDoorAt{470, -110};
+constexpr Vec2 kWireDoorSize{220, 340};
 
 // A straight run of cable from `from` to `to` (along x or along y).
 void Run(Object& cable, Color color, Vec2 from, Vec2 to) {
@@ -197,7 +199,7 @@ void Run(Object& cable, Color color, Vec2 from, Vec2 to) {
 TemplateRef WireBox() {
   return MakeTemplate("WireBox", [](Object& root) {
     GetManager& bridge = rooms::SceneFrame(root, "bg_maintenance", kWirePrompt);
-    kit::Sprite(root, "Door", "door_closed", kWireDoorAt, {220, 340}, 5);
+    kit::Sprite(root, "Door", "door_closed", kWireDoorAt, kWireDoorSize, 5);
     kit::Sprite(root, "Box", "puzzle_wirebox", {40, -30}, {560, 440}, 20);
     kit::Sprite(root, "Cutters", "puzzle_cutters", {-280, 60}, {90, 90}, 22);
     auto& box = root.Add<Wire_cut>();
@@ -223,17 +225,19 @@ TemplateRef WireBox() {
       });
       box.wires[std::size_t(i)] = wire.ref();
       box.cutedWires[std::size_t(i)] = cut.ref();
-      // Where each wire runs, for the player to follow: the one that opens
-      // the door leaves the box and goes into the door's frame; the two
-      // that jam it go up into the ceiling, to the bolt.
+      // Where each wire runs, for the player to follow: the two that jam
+      // the door go up into the ceiling, to the bolt; the one that opens it
+      // leaves the box at the bottom and goes into the door's frame, low
+      // enough that the gift frame in the top corner never hides it.
       Object& cable = root.engine().Create(kWireCable + std::to_string(i), &root);
+      cable.Add<Clue>();
       const Color c{colours[i].r * 0.8f, colours[i].g * 0.8f, colours[i].b * 0.8f, 1};
-      const bool opens = i == Wire_cut::kOpeningWire;
-      const float top = opens ? 168.0f : 232.0f;
-      Run(cable, c, {at.x, 118}, {at.x, top});
-      if (opens) {
-        Run(cable, c, {at.x, top}, {kWireDoorAt.x, top});
-        Run(cable, c, {kWireDoorAt.x, top}, {kWireDoorAt.x, 58});
+      if (i == Wire_cut::kOpeningWire) {
+        constexpr float kLow = -212;
+        Run(cable, c, {at.x, -178}, {at.x, kLow});
+        Run(cable, c, {at.x, kLow}, {kWireDoorAt.x - kWireDoorSize.x / 2 + 14, kLow});
+      } else {
+        Run(cable, c, {at.x, 118}, {at.x, 232});
       }
     }
   });

@@ -6,11 +6,17 @@
 #include "items/inventory_controller.h"
 #include "run/game_manager.h"
 #include "run/hud_aside.h"
+#include "run/clue.h"
 #include "run/keys.h"
 
 namespace fr {
 
 namespace {
+
+// The stride of the search for a clear place, in canvas points.
+constexpr float kSearchStep = 10;
+// The plate's other shape, for a scene with no gap wide enough.
+constexpr float kNarrow = 0.75f, kTaller = 1.5f;
 
 bool Shown(const Obj& o) { return o && o->activeInHierarchy(); }
 
@@ -31,10 +37,10 @@ bool OnCanvas(const Object& o) {
 
 // Where the player sees a graphic: canvas ones where they are, world ones
 // through the camera.
-Box OnScreen(const Object& o, const Graphic& g, const Camera* cam) {
+Box OnScreen(const Object& o, Vec2 own, const Camera* cam) {
   const Affine m = o.WorldMatrix();
   Vec2 centre = m.Translation().xy();
-  Vec2 size{g.size.x * m.ApplyVector({1, 0, 0}).Length(), g.size.y * m.ApplyVector({0, 1, 0}).Length()};
+  Vec2 size{own.x * m.ApplyVector({1, 0, 0}).Length(), own.y * m.ApplyVector({0, 1, 0}).Length()};
   if (cam && !OnCanvas(o)) {
     centre = (centre - cam->gameObject().position().xy()) * cam->zoom;
     size = size * cam->zoom;
@@ -52,11 +58,63 @@ bool IsPrompt(const Object& o) {
   return o.name == "Prompt" || o.name == "PromptBand" || o.name == "Hint" || o.name == "HintBand";
 }
 
-// The figure and the prompt of the scene: what a hint must leave in sight.
+bool Seen(const Object& o, const Camera* cam, Box& out);
+
+// What the player presses, or drops an item on.
+bool IsControl(const Object& o) {
+  return o.Get<Button>() || o.Get<PointerHandler>() || o.Get<Slider>() || o.tag == "Interact" || o.tag == "Garbage";
+}
+
+// A control that takes a tap anywhere on the screen: a plate, which lets
+// the pointer through, takes nothing of it away.
+bool Anywhere(const Object& o, const Camera* cam) {
+  Box box;
+  return Seen(o, cam, box) && box.high.x - box.low.x >= kDesignWidth && box.high.y - box.low.y >= kDesignHeight;
+}
+
+// What the player reads to get through the scene: its words, and the
+// pictures it marks as clues (with what they are made of).
+bool IsClue(const Object& o) {
+  for (const Object* p = &o; p; p = p->parent())
+    if (p->Get<Clue>()) return true;
+  const auto* t = o.Get<Text>();
+  return t && !t->text.empty();
+}
+
+// The box the player sees of `o`: its graphic's, or a bare control's hit size.
+bool Seen(const Object& o, const Camera* cam, Box& out) {
+  if (const auto* g = o.Get<Graphic>()) {
+    out = OnScreen(o, g->size, cam);
+    return true;
+  }
+  const auto* h = o.Get<PointerHandler>();
+  if (h && h->size.x > 0 && h->size.y > 0) {
+    out = OnScreen(o, h->size, cam);
+    return true;
+  }
+  if (const auto* s = o.Get<Slider>()) {
+    out = OnScreen(o, s->size, cam);
+    return true;
+  }
+  return false;
+}
+
+// What a hint must leave in sight in the scene: the figure, the prompt,
+// every control and every clue.
 void Keepers(const Object& o, const Camera* cam, std::vector<Box>& out) {
   if (!o.activeSelf()) return;
-  if (const auto* g = o.Get<Graphic>(); g && (IsFigure(o) || IsPrompt(o))) out.push_back(OnScreen(o, *g, cam));
+  Box box;
+  if ((IsFigure(o) || IsPrompt(o) || IsClue(o) || (IsControl(o) && !Anywhere(o, cam))) && Seen(o, cam, box))
+    out.push_back(box);
   for (const auto& c : o.children()) Keepers(*c, cam, out);
+}
+
+// And on the HUD, its buttons and slots.
+void HudKeepers(const Object& o, std::vector<Box>& out) {
+  if (!o.activeSelf()) return;
+  Box box;
+  if (IsControl(o) && Seen(o, nullptr, box)) out.push_back(box);
+  for (const auto& c : o.children()) HudKeepers(*c, out);
 }
 
 }  // namespace
@@ -87,8 +145,11 @@ bool FirstHints::Matters(Hint h) const {
 
 void FirstHints::Start() {
   seen_ = engine().prefs().GetInt(keys::kHintsSeen);
-  for (Obj& p : plates)
-    if (p) p->SetActive(false);
+  for (std::size_t h = 0; h < plates.size(); ++h)
+    if (Obj& p = plates[h]) {
+      if (const auto* picture = p->Get<Image>()) ownSize_[h] = picture->size;
+      p->SetActive(false);
+    }
 }
 
 void FirstHints::Dismiss() {
@@ -107,31 +168,62 @@ bool FirstHints::SceneOnShow() const {
 }
 
 void FirstHints::Place() {
-  Object* plate = plates[std::size_t(showing_)].get();
-  const auto& places = spots[std::size_t(showing_)];
-  const Image* picture = plate ? plate->Get<Image>() : nullptr;
+  const std::size_t h = std::size_t(showing_);
+  Object* plate = plates[h].get();
+  const auto& places = spots[h];
+  Image* picture = plate ? plate->Get<Image>() : nullptr;
   if (!picture || places.empty()) return;
   std::vector<Box> keep;
   if (director && director->CurrentSceneObject) Keepers(*director->CurrentSceneObject, engine().ActiveCamera(), keep);
-  const Vec2 half = picture->size * 0.5f;
-  auto covered = [&](Vec2 at) {
-    const Box box{at - half, at + half};
+  if (hud) HudKeepers(*hud, keep);
+  auto covered = [&](Vec2 at, Vec2 size) {
+    const Box box{at - size * 0.5f, at + size * 0.5f};
     float area = 0;
     for (const Box& k : keep) area += box.Overlap(k);
     return area;
   };
   // Where it stands is kept while it is clear: a plate that hops about is
   // hard to read.
-  const Vec2 now = plate->localPosition.xy();
-  if (covered(now) == 0 && std::find(places.begin(), places.end(), now) != places.end()) return;
-  Vec2 best = places.front();
-  float least = covered(best);
+  if (covered(plate->localPosition.xy(), picture->size) == 0) return;
+  auto put = [&](Vec2 at, Vec2 size) {
+    // The words keep their margins on a plate of another shape.
+    const Vec2 grow = size - picture->size;
+    for (const auto& c : plate->children())
+      if (auto* words = c->Get<Text>()) words->size = words->size + grow;
+    picture->size = size;
+    plate->localPosition = {at.x, at.y, plate->localPosition.z};
+  };
+  const Vec2 own = ownSize_[h];
+  // Its own places first, at its own size; then the clear place on the
+  // screen nearest the first of them, at its own size and then narrower
+  // and taller (a busy scene may leave no wide gap).
   for (const Vec2& at : places)
-    if (const float area = covered(at); area < least) {
+    if (covered(at, own) == 0) return put(at, own);
+  const Vec2 want = places.front();
+  for (const Vec2 size : {own, Vec2{own.x * kNarrow, own.y * kTaller}}) {
+    const Vec2 half = size * 0.5f;
+    float nearest = -1;
+    Vec2 best;
+    for (float y = -kDesignHeight / 2.f + half.y; y <= kDesignHeight / 2.f - half.y; y += kSearchStep)
+      for (float x = -kDesignWidth / 2.f + half.x; x <= kDesignWidth / 2.f - half.x; x += kSearchStep) {
+        const Vec2 at{x, y};
+        const float d = (at - want).Length();
+        if ((nearest < 0 || d < nearest) && covered(at, size) == 0) {
+          best = at;
+          nearest = d;
+        }
+      }
+    if (nearest >= 0) return put(best, size);
+  }
+  // Nowhere clear: its own place that covers least.
+  Vec2 best = places.front();
+  float least = covered(best, own);
+  for (const Vec2& at : places)
+    if (const float area = covered(at, own); area < least) {
       best = at;
       least = area;
     }
-  plate->localPosition = {best.x, best.y, plate->localPosition.z};
+  put(best, own);
 }
 
 void FirstHints::Update() {

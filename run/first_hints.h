@@ -5,7 +5,9 @@
 // press anywhere puts it away, and the press still reaches the game. The
 // plates never catch the pointer, so a hint never stands in the way. A hint
 // belongs to the scene it came up in: it goes with that scene, and it stands
-// where it covers neither the figure nor the scene's prompt.
+// where it covers none of what the player needs in sight: the figure, the
+// scene's prompt, what can be pressed or dropped on (in the scene and on
+// the HUD), and the scene's words and clues.
 #pragma once
 
 #include <array>
@@ -23,11 +25,15 @@ class FirstHints : public Behaviour {
  public:
   enum Hint { Gift, Slots, Bag, Bin, kCount };
   // The plates by hint, hidden until their moment (content places them
-  // beside what they point at).
+  // beside what they point at). Where no gap is wide enough a plate
+  // stands narrower and taller.
   std::array<Obj, kCount> plates{};
   // Where each plate may stand (canvas points, the first preferred): it takes
-  // the first that is clear of the figure and the prompt.
+  // the first that leaves all that in sight, else the clear place nearest
+  // the first, else the one that covers least.
   std::array<std::vector<Vec2>, kCount> spots{};
+  // The HUD, whose buttons and slots a plate leaves free.
+  Obj hud;
   Ref<inventoryController> inventory;
   Ref<GameManager> director;
 
@@ -45,10 +51,12 @@ class FirstHints : public Behaviour {
   bool Matters(Hint h) const;
   // Whether a scene is on show for a hint to speak over.
   bool SceneOnShow() const;
-  // Moves the plate on show to a spot clear of the scene's figure and prompt.
+  // Moves the plate on show to a spot that leaves the scene in sight.
   void Place();
 
   Hint showing_ = kCount;
+  // Each plate's size as the content made it.
+  std::array<Vec2, kCount> ownSize_{};
   // The scene the hint on show came up in.
   Obj scene_;
   mutable SpeaksAlone speaksAlone_;

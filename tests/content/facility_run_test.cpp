@@ -3,6 +3,7 @@
 // ended by its own rule.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -261,6 +262,18 @@ TEST(FacilityRun, TheWireBoxShowsWhichWireRunsToTheDoor) {
       if (right > doorLeft) toTheDoor.push_back(i);
     }
     EXPECT_EQ(toTheDoor, std::vector<int>{Wire_cut::kOpeningWire});
+    // A find waiting in the gift frame (top right) hides no stretch of cable.
+    g.inventory().GiveItem(1);
+    g.Frames(1);
+    const Object& gift = *g.engine->Find("UI")->Find(hud::kGift);
+    ASSERT_TRUE(gift.activeInHierarchy());
+    const Vec2 giftAt = g.Screen(gift), giftHalf = gift.Get<Image>()->size * 0.5f;
+    for (int i = 0; i < 3; ++i)
+      for (const auto& run : box.Find(std::string(puzzles::kWireCable) + std::to_string(i))->children()) {
+        const Vec2 at = g.Screen(*run), half = run->Get<Image>()->size * 0.5f * g.engine->ActiveCamera()->zoom;
+        EXPECT_FALSE(std::abs(at.x - giftAt.x) < half.x + giftHalf.x && std::abs(at.y - giftAt.y) < half.y + giftHalf.y)
+            << "the gift frame hides cable " << i << " " << run->name;
+      }
     const Obj shown = box.ref();
     const Ref<Wire_cut> wires = RefOf<Wire_cut>(&box);
     bot::Player hand(*g.engine, 11);
@@ -280,6 +293,29 @@ TEST(FacilityRun, TheWireBoxShowsWhichWireRunsToTheDoor) {
     EXPECT_FALSE(shown);
     EXPECT_EQ(g.gm().IsDead, !follow);
   }
+}
+
+// The camera room's scare fills the middle of the screen for a second, over
+// the switch: a tap on the switch meanwhile still turns the camera off, and
+// the player gets through at the next step.
+TEST(FacilityRun, ATapOnTheCameraSwitchGoesThroughTheScare) {
+  Game g(5);
+  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+  g.engine->LoadLevelNow("SampleScene");
+  g.gm().StartSceneNS(g.Pool1Named("CameraRoom"));
+  ASSERT_TRUE(g.NextSceneWithin(60 * 8));
+  Object& room = *g.scene();
+  const Ref<Goven_Controller> camera = RefOf<Goven_Controller>(&room);
+  const Object& scare = *room.Find("Screamer");
+  for (int i = 0; i < 60 * 5 && !scare.activeInHierarchy(); ++i) g.Frames(1);
+  ASSERT_TRUE(scare.activeInHierarchy());
+  g.TapOn(*room.Find("Switch"));
+  ASSERT_TRUE(camera);
+  EXPECT_TRUE(camera->cameraDisabled);
+  const Obj shown = room.ref();
+  for (int i = 0; i < 60 * 6 && shown; ++i) g.Frames(1);
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(g.gm().IsDead);
 }
 
 // Every power room can be opened, and the player opens each from what its

@@ -11,6 +11,7 @@
 #include "content/gates.h"
 #include "content/hud.h"
 #include "content/terminal.h"
+#include "run/clue.h"
 #include "run/first_hints.h"
 #include "run/hud_aside.h"
 #include "run/keys.h"
@@ -136,27 +137,73 @@ struct Box {
   }
 };
 
-Box Seen(const test::Game& g, const Object& o) {
-  const Graphic& pic = *o.Get<Graphic>();
+Box Seen(const test::Game& g, const Object& o, Vec2 size);
+Box Seen(const test::Game& g, const Object& o) { return Seen(g, o, o.Get<Graphic>()->size); }
+
+Box Seen(const test::Game& g, const Object& o, Vec2 size) {
   const Vec2 at = g.Screen(o);
   bool canvas = false;
   for (const Object* p = &o; p; p = p->parent()) canvas = canvas || p->Get<Canvas>();
   const float zoom = canvas ? 1 : g.engine->ActiveCamera()->zoom;
-  const Vec2 half{pic.size.x * std::abs(o.localScale.x) * zoom / 2, pic.size.y * std::abs(o.localScale.y) * zoom / 2};
+  const Vec2 half{size.x * std::abs(o.localScale.x) * zoom / 2, size.y * std::abs(o.localScale.y) * zoom / 2};
   return {at - half, at + half};
 }
 
-// The figure (the test subject, or the walking figure of a minigame) and the
-// scene's prompt with its band.
-void MustStayInSight(const test::Game& g, const Object& o, bool figure, std::vector<std::pair<std::string, Box>>& out) {
+// What a hint must leave in sight, kind by kind: whether `o` is one.
+struct Keep {
+  const char* kind;
+  bool onHud;  // looked for on the HUD as well as in the scene
+  std::function<bool(const Object& o, bool inFigure)> is;
+};
+const Keep kKeep[] = {
+    {"the figure", false,
+     [](const Object& o, bool inFigure) { return (inFigure || o.tag == "Player" || o.name == "Subject") && o.name != "Hat"; }},
+    {"the prompt", false,
+     [](const Object& o, bool) {
+       return o.name == "Prompt" || o.name == "PromptBand" || o.name == "Hint" || o.name == "HintBand";
+     }},
+    {"a control", true,
+     [](const Object& o, bool) {
+       return o.Get<Button>() || o.Get<PointerHandler>() || o.Get<Slider>() || o.tag == "Interact" ||
+              o.tag == "Garbage";
+     }},
+    {"a word", false, [](const Object& o, bool) { return o.Get<Text>() && !o.Get<Text>()->text.empty(); }},
+    {"a clue", false,
+     [](const Object& o, bool) {
+       for (const Object* p = &o; p; p = p->parent())
+         if (p->Get<Clue>()) return true;
+       return false;
+     }},
+};
+
+void MustStayInSight(const test::Game& g, const Object& o, bool hud, bool inFigure,
+                     std::vector<std::pair<std::string, Box>>& out) {
   if (!o.activeSelf()) return;
-  figure = figure || o.tag == "Player" || o.name == "Subject";
-  const bool prompt = o.name == "Prompt" || o.name == "PromptBand" || o.name == "Hint" || o.name == "HintBand";
-  if (o.Get<Graphic>() && (figure || prompt) && o.name != "Hat") out.push_back({o.name, Seen(g, o)});
-  for (const auto& c : o.children()) MustStayInSight(g, *c, figure, out);
+  inFigure = inFigure || o.tag == "Player" || o.name == "Subject";
+  for (const Keep& k : kKeep) {
+    if ((hud && !k.onHud) || !k.is(o, inFigure)) continue;
+    Box box;
+    if (o.Get<Graphic>()) {
+      box = Seen(g, o);
+    } else if (const auto* h = o.Get<PointerHandler>(); h && h->size.x > 0) {
+      box = Seen(g, o, h->size);
+    } else if (const auto* slider = o.Get<Slider>()) {
+      box = Seen(g, o, slider->size);
+    } else {
+      break;
+    }
+    // A tap anywhere on the screen goes through a plate as well.
+    const bool anywhere = box.high.x - box.low.x >= kDesignWidth && box.high.y - box.low.y >= kDesignHeight;
+    if (!anywhere || std::string(k.kind) != "a control") out.push_back({std::string(k.kind) + " " + o.name, box});
+    break;
+  }
+  for (const auto& c : o.children()) MustStayInSight(g, *c, hud, inFigure, out);
 }
 
-TEST(FirstHints, EachHintStandsClearOfTheFigureAndThePromptInEveryScene) {
+// Wherever it comes up, a hint covers none of what the player needs in sight:
+// the figure, the prompt, what can be pressed or dropped on (the HUD's
+// buttons and slots too), the scene's words and its clues.
+TEST(FirstHints, EachHintLeavesInSightWhatThePlayerNeedsInEveryScene) {
   test::Game probe(2);
   probe.Frames(2);
   for (const SceneEntry& entry : LevelScenes(*probe.engine)) {
@@ -187,7 +234,8 @@ TEST(FirstHints, EachHintStandsClearOfTheFigureAndThePromptInEveryScene) {
       const FirstHints::Hint on = hints.h.showing();
       if (on == FirstHints::kCount) continue;  // the scene ended meanwhile
       std::vector<std::pair<std::string, Box>> keep;
-      MustStayInSight(g, *g.scene(), false, keep);
+      MustStayInSight(g, *g.scene(), false, false, keep);
+      MustStayInSight(g, *g.engine->Find("UI"), true, false, keep);
       const Box plate = Seen(g, *hints.h.plates[std::size_t(on)]);
       for (const auto& [name, box] : keep) EXPECT_FALSE(plate.Meets(box)) << "hint " << on << " covers " << name;
       hints.h.Dismiss();
