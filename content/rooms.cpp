@@ -13,6 +13,7 @@
 #include "items/item_ids.h"
 #include "player/player_stats.h"
 #include "run/break_scene.h"
+#include "run/clue.h"
 #include "run/get_manager.h"
 #include "run/s_nav.h"
 #include "run/story_scenes.h"
@@ -53,8 +54,9 @@ Object& Prop(Object& root, const InteractRoom& room) {
   Object& done = e.Create(kInteracted, &root);
   // Drawn over the prop: a target that took its item stays under it.
   kit::Sprite(done, "Used", room.openArt, room.at, room.size, 21);
-  kit::Sprite(done, "Check", "ui_check", room.at + Vec2{room.size.x * 0.5f + 30, room.size.y * 0.5f}, {72, 72},
-              30);
+  // The tick says the target took the item.
+  kit::Sprite(done, "Check", "ui_check", room.at + Vec2{room.size.x * 0.5f + 30, room.size.y * 0.5f}, {72, 72}, 30)
+      .Add<Clue>();
   done.SetActive(false);
   Object* dark = nullptr;
   if (room.dark) dark = &kit::Panel(root, "Darkness", {0.0f, 0.0f, 0.02f, 0.88f}, {0, 0}, {1280, 720}, 0);

@@ -1,5 +1,6 @@
 // Marks a picture the player reads to get through a scene (a cable to
-// follow, a light that tells): nothing of the HUD is laid over it.
+// follow, a picture that tells), with what it is made of: a first-run hint
+// never stands over it.
 #pragma once
 
 #include "platform/engine.h"

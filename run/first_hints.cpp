@@ -4,9 +4,10 @@
 #include <string>
 
 #include "items/inventory_controller.h"
+#include "platform/physics.h"
+#include "run/clue.h"
 #include "run/game_manager.h"
 #include "run/hud_aside.h"
-#include "run/clue.h"
 #include "run/keys.h"
 
 namespace fr {
@@ -96,6 +97,13 @@ bool Seen(const Object& o, const Camera* cam, Box& out) {
     out = OnScreen(o, s->size, cam);
     return true;
   }
+  // A place to drop an item on, known by its trigger alone.
+  const auto* area = o.Get<Collider2D>();
+  if (area && (o.tag == "Interact" || o.tag == "Garbage")) {
+    const Vec2 size = area->shape == Collider2D::Shape::Box ? area->size : Vec2{area->radius * 2, area->radius * 2};
+    out = OnScreen(o, size, cam);
+    return true;
+  }
   return false;
 }
 
@@ -109,11 +117,13 @@ void Keepers(const Object& o, const Camera* cam, std::vector<Box>& out) {
   for (const auto& c : o.children()) Keepers(*c, cam, out);
 }
 
-// And on the HUD, its buttons and slots.
+// And on the HUD, its buttons, its slots and its words (the name of the
+// item in hand, the word on the player's condition).
 void HudKeepers(const Object& o, std::vector<Box>& out) {
   if (!o.activeSelf()) return;
   Box box;
-  if (IsControl(o) && Seen(o, nullptr, box)) out.push_back(box);
+  const auto* words = o.Get<Text>();
+  if ((IsControl(o) || (words && !words->text.empty())) && Seen(o, nullptr, box)) out.push_back(box);
   for (const auto& c : o.children()) HudKeepers(*c, out);
 }
 
@@ -156,6 +166,7 @@ void FirstHints::Dismiss() {
   if (showing_ == kCount) return;
   if (Obj& p = plates[std::size_t(showing_)]) p->SetActive(false);
   showing_ = kCount;
+  searched_.clear();
   scene_ = nullptr;
 }
 
@@ -185,6 +196,13 @@ void FirstHints::Place() {
   // Where it stands is kept while it is clear: a plate that hops about is
   // hard to read.
   if (covered(plate->localPosition.xy(), picture->size) == 0) return;
+  // A scene that left no clear place is not searched again until
+  // something in it moves.
+  std::vector<float> seen;
+  seen.reserve(keep.size() * 4);
+  for (const Box& k : keep) seen.insert(seen.end(), {k.low.x, k.low.y, k.high.x, k.high.y});
+  if (seen == searched_) return;
+  searched_ = std::move(seen);
   auto put = [&](Vec2 at, Vec2 size) {
     // The words keep their margins on a plate of another shape.
     const Vec2 grow = size - picture->size;

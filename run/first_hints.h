@@ -32,7 +32,7 @@ class FirstHints : public Behaviour {
   // the first that leaves all that in sight, else the clear place nearest
   // the first, else the one that covers least.
   std::array<std::vector<Vec2>, kCount> spots{};
-  // The HUD, whose buttons and slots a plate leaves free.
+  // The HUD, whose buttons, slots and words a plate leaves free.
   Obj hud;
   Ref<inventoryController> inventory;
   Ref<GameManager> director;
@@ -57,6 +57,9 @@ class FirstHints : public Behaviour {
   Hint showing_ = kCount;
   // Each plate's size as the content made it.
   std::array<Vec2, kCount> ownSize_{};
+  // What the scene showed (the boxes to leave in sight) at the last search
+  // for a place.
+  std::vector<float> searched_;
   // The scene the hint on show came up in.
   Obj scene_;
   mutable SpeaksAlone speaksAlone_;

@@ -167,7 +167,7 @@ const Keep kKeep[] = {
        return o.Get<Button>() || o.Get<PointerHandler>() || o.Get<Slider>() || o.tag == "Interact" ||
               o.tag == "Garbage";
      }},
-    {"a word", false, [](const Object& o, bool) { return o.Get<Text>() && !o.Get<Text>()->text.empty(); }},
+    {"a word", true, [](const Object& o, bool) { return o.Get<Text>() && !o.Get<Text>()->text.empty(); }},
     {"a clue", false,
      [](const Object& o, bool) {
        for (const Object* p = &o; p; p = p->parent())
@@ -189,6 +189,8 @@ void MustStayInSight(const test::Game& g, const Object& o, bool hud, bool inFigu
       box = Seen(g, o, h->size);
     } else if (const auto* slider = o.Get<Slider>()) {
       box = Seen(g, o, slider->size);
+    } else if (const auto* area = o.Get<Collider2D>(); area && (o.tag == "Interact" || o.tag == "Garbage")) {
+      box = Seen(g, o, area->size);
     } else {
       break;
     }
@@ -201,8 +203,8 @@ void MustStayInSight(const test::Game& g, const Object& o, bool hud, bool inFigu
 }
 
 // Wherever it comes up, a hint covers none of what the player needs in sight:
-// the figure, the prompt, what can be pressed or dropped on (the HUD's
-// buttons and slots too), the scene's words and its clues.
+// the figure, the prompt, what can be pressed or dropped on, the words (the
+// HUD's too) and the scene's clues.
 TEST(FirstHints, EachHintLeavesInSightWhatThePlayerNeedsInEveryScene) {
   test::Game probe(2);
   probe.Frames(2);
