@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/rooms.h"
 #include "content/sample_scene.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/headless/headless.h"
+#include "player/die_effects.h"
 #include "run/game_manager.h"
 #include "run/keys.h"
 #include "tests/content/game_fixture.h"
@@ -71,6 +73,82 @@ TEST(SampleScene, AHazardLeftAloneKillsThePlayer) {
   EXPECT_TRUE(gm.IsDead);
   EXPECT_TRUE(gm.DeathUI->activeSelf());
   EXPECT_EQ(g.Count("Ads must show"), 1);
+}
+
+// The ad a new player meets a few seconds into a first run: the first room
+// kills them and the network's interstitial (the program's own, with its
+// countdown) covers the death screen. It says how long until it can be
+// closed, then shows its close control; that control or the back key takes
+// it away once the countdown is out. Under it the game waits for the
+// player: no fixed tick runs and a tap on it never reaches the death screen.
+TEST(SampleScene, TheDeathsAdInAFirstRoomClosesWhenItSaysAndTheGameWaitsUnderIt) {
+  enum class Answer { Nothing, TapTryAgain, TapClose, Back };
+  struct Case {
+    const char* what;
+    float after;  // seconds since the ad came up
+    Answer answer;
+    bool gone;
+  };
+  const float countdown = AdsSdk::Options{}.interstitialCountdown;
+  for (Case c : {Case{"left alone for a minute", 60, Answer::Nothing, false},
+                 Case{"a tap where Try again lies under it", 5, Answer::TapTryAgain, false},
+                 Case{"its close control before the countdown is out", countdown - 0.5f, Answer::TapClose, false},
+                 Case{"the back key before the countdown is out", countdown - 0.5f, Answer::Back, false},
+                 Case{"its close control as soon as it shows", countdown, Answer::TapClose, true},
+                 Case{"the back key as soon as the control shows", countdown, Answer::Back, true},
+                 Case{"its close control a minute on", 60, Answer::TapClose, true}}) {
+    SCOPED_TRACE(c.what);
+    Game g(5);
+    g.engine->ads().options() = AdsSdk::Options{};
+    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    g.engine->LoadLevelNow("SampleScene");
+    const Obj director = g.engine->Find("GameManager");
+    GameManager& gm = g.gm();
+    gm.StartSceneNS(g.Pool1Named("LaserGrid"));
+    ASSERT_TRUE(g.NextSceneWithin(60 * 6));
+    ASSERT_EQ(g.scene()->name, "LaserGrid");
+    bot::Player(*g.engine, 5).Lose(*g.scene());
+    AdsSdk& ads = g.engine->ads();
+    for (int i = 0; i < 60 * 12 && !ads.Showing(); ++i) g.Frames(1);
+    ASSERT_TRUE(ads.Showing());
+    ASSERT_TRUE(gm.IsDead);
+    ASSERT_TRUE(gm.die && gm.die->causeText);
+    const std::string cause = gm.die->causeText->text;
+    const std::uint64_t ticks = g.engine->fixedTickCount();
+    auto says = [&](const std::string& text) {
+      DrawList list;
+      g.engine->BuildDrawList(list);
+      return std::any_of(list.items.begin(), list.items.end(), [&](const DrawItem& d) { return d.text == text; });
+    };
+    EXPECT_TRUE(says("Close in " + std::to_string(int(std::ceil(countdown)))));
+    g.Frames(int(std::lround(c.after * 60)));
+    EXPECT_EQ(ads.Closable(), c.after >= countdown);
+    EXPECT_EQ(says("Close"), c.after >= countdown);
+    switch (c.answer) {
+      case Answer::Nothing:
+        break;
+      case Answer::TapTryAgain:
+        g.engine->Tap(g.Screen(*gm.DeathUI->Find("Restart")));
+        break;
+      case Answer::TapClose:
+        g.engine->Tap(AdsSdk::CloseControl());
+        break;
+      case Answer::Back:
+        g.engine->KeyDown(Key::Back);
+        break;
+    }
+    g.Frames(2);
+    EXPECT_EQ(!ads.Showing(), c.gone);
+    if (!c.gone) {
+      EXPECT_EQ(g.engine->fixedTickCount(), ticks);
+    }
+    // The run the player lost is still there to read when the ad goes.
+    ASSERT_TRUE(director);
+    EXPECT_TRUE(gm.IsDead);
+    EXPECT_TRUE(gm.DeathUI->activeSelf());
+    EXPECT_EQ(gm.die->causeText->text, cause);
+    EXPECT_EQ(ads.adsShown(), 1);
+  }
 }
 
 }  // namespace
