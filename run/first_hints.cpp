@@ -252,8 +252,12 @@ void FirstHints::Update() {
       Dismiss();
     } else if (down && !pressWasDown_) {
       Dismiss();
-    } else {
-      Place();  // the figure may have walked under it
+    } else if (++sinceLook_ >= kLookEvery) {
+      // The figure may have walked under it. Looked at a few times a
+      // second, not every frame: finding what the scene shows means going
+      // through all of it.
+      sinceLook_ = 0;
+      Place();
     }
     pressWasDown_ = down;
     return;
@@ -268,6 +272,7 @@ void FirstHints::Update() {
     plates[std::size_t(h)]->SetActive(true);
     showing_ = hint;
     scene_ = director ? director->CurrentSceneObject : nullptr;
+    sinceLook_ = 0;
     Place();
     pressWasDown_ = down;
     return;
