@@ -128,7 +128,10 @@ void Player::Claim() {
       if (inv.ItemIn(worst) == items::kEmpty) slot = worst;
     }
   }
-  Drag(hud::SlotAt(items::kGiftSlot), slot >= 0 ? hud::SlotAt(slot) : hud::kGarbageAt);
+  // From where the frame stands in this scene.
+  const bool shown = std::size_t(items::kGiftSlot) < inv.slot.size() && inv.slot[items::kGiftSlot];
+  const Vec2 from = shown ? inv.slot[items::kGiftSlot]->position().xy() : hud::SlotAt(items::kGiftSlot);
+  Drag(from, slot >= 0 ? hud::SlotAt(slot) : hud::kGarbageAt);
 }
 
 void Player::Treat() {

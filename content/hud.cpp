@@ -7,7 +7,9 @@
 #include "items/lib.h"
 #include "lang/language.h"
 #include "player/player_stats.h"
+#include "run/clue.h"
 #include "run/game_manager.h"
+#include "run/gift_frame.h"
 
 namespace fr {
 
@@ -165,9 +167,11 @@ void BuildInventoryHud(Object& canvas, Object& panel, inventoryController& inv, 
   auto& garbageAnim = ShowWhile(garbage, "IsGarbage", "Open");
   inv.GarbageAnim = garbageAnim.ref(&garbageAnim);
 
-  // The gift panel stands apart from the panel: a find shows at once.
-  Object& gift = kit::Sprite(canvas, hud::kGift, "hud_gift", {480, 160}, {300, 170});
+  // The gift panel stands apart from the panel: a find shows at once. What
+  // waits in it is read as a clue is: a hint never stands over it.
+  Object& gift = kit::Sprite(canvas, hud::kGift, "hud_gift", hud::kGiftSpots[0], {300, 170});
   Quiet(gift);
+  gift.Add<Clue>();
   inv.AddItemObject = lib.AddItemObject = gift.ref();
 
   for (int i = 0; i < items::kEntries; ++i) {
@@ -209,6 +213,13 @@ void BuildInventoryHud(Object& canvas, Object& panel, inventoryController& inv, 
     lib.itemUI.push_back(RefOf<Image>(&icon));
   }
   gift.SetActive(false);
+  // It stands where it hides nothing the scene needs in sight.
+  auto& place = canvas.Add<GiftFrame>();
+  place.frame = gift.ref();
+  place.spots.assign(std::begin(hud::kGiftSpots), std::end(hud::kGiftSpots));
+  place.hud = canvas.ref();
+  place.find = RefOf<ItemDrag>(inv.slot[items::kGiftSlot].get());
+  place.director = director.ref(&director);
   // Last under the canvas: drawn above the panel, the gift and the bag.
   Object& dragLayer = e.Create("DragLayer", &canvas);
   for (Obj& s : inv.slot)

@@ -21,7 +21,12 @@ inline constexpr const char* kPause = "PauseButton";
 // above the gift frame.
 inline constexpr Vec2 kPauseAt{608, 316};
 inline constexpr const char* kGift = "GiftPanel";
+// Where the gift panel may stand, the first preferred: top right; top left,
+// clear of the condition icons on the left edge; right, low above the bag.
+inline constexpr Vec2 kGiftSpots[] = {{480, 160}, {-405, 160}, {480, -110}};
 inline constexpr const char* kUse = "UseButton";
+// Where slot `i` rests; the gift slot's, 6, with the gift panel at its first
+// place (it is 60 left of the panel's middle wherever that stands).
 inline Vec2 SlotAt(int i) { return i < 6 ? Vec2{-560.0f + 120.0f * float(i), -290} : Vec2{420, 160}; }
 // Left of the details panel, away from where scenes put their targets.
 inline constexpr Vec2 kGarbageAt{-585, -165};

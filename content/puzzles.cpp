@@ -209,7 +209,9 @@ TemplateRef WireBox() {
     box.blockClip = kit::Sound("door_jam");
     TimeLeft& left = kit::TimeBar(root, root, box.timer, Wire_cut::kTimeLimit);
     left.decided = &box.isCuted;
-    Object& text = kit::FixedLabel(root, "BoxText", "", {40, 214}, {700, 48}, 34, kit::kAmber);
+    // What the door does, up on the wall left of the box: clear of the
+    // cables that run up into the ceiling and of the gift frame's corner.
+    Object& text = kit::FixedLabel(root, "BoxText", "", {-400, 175}, {300, 110}, 34, kit::kAmber);
     box.sceneText = RefOf<Text>(&text);
     Ref<Wire_cut> self = box.ref(&box);
     const Color colours[3] = {{0.9f, 0.25f, 0.2f, 1}, {0.3f, 0.5f, 0.95f, 1}, {0.35f, 0.85f, 0.4f, 1}};

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "items/inventory_controller.h"
-#include "platform/physics.h"
-#include "run/clue.h"
 #include "run/game_manager.h"
 #include "run/hud_aside.h"
+#include "run/in_sight.h"
 #include "run/keys.h"
 
 namespace fr {
@@ -20,112 +19,6 @@ constexpr float kSearchStep = 10;
 constexpr float kNarrow = 0.75f, kTaller = 1.5f;
 
 bool Shown(const Obj& o) { return o && o->activeInHierarchy(); }
-
-struct Box {
-  Vec2 low, high;  // canvas points
-  float Overlap(const Box& o) const {
-    const float w = std::min(high.x, o.high.x) - std::max(low.x, o.low.x);
-    const float h = std::min(high.y, o.high.y) - std::max(low.y, o.low.y);
-    return w > 0 && h > 0 ? w * h : 0;
-  }
-};
-
-bool OnCanvas(const Object& o) {
-  for (const Object* p = &o; p; p = p->parent())
-    if (p->Get<Canvas>()) return true;
-  return false;
-}
-
-// Where the player sees a graphic: canvas ones where they are, world ones
-// through the camera.
-Box OnScreen(const Object& o, Vec2 own, const Camera* cam) {
-  const Affine m = o.WorldMatrix();
-  Vec2 centre = m.Translation().xy();
-  Vec2 size{own.x * m.ApplyVector({1, 0, 0}).Length(), own.y * m.ApplyVector({0, 1, 0}).Length()};
-  if (cam && !OnCanvas(o)) {
-    centre = (centre - cam->gameObject().position().xy()) * cam->zoom;
-    size = size * cam->zoom;
-  }
-  return {centre - size * 0.5f, centre + size * 0.5f};
-}
-
-bool IsFigure(const Object& o) {
-  for (const Object* p = &o; p; p = p->parent())
-    if (p->tag == "Player" || p->name == "Subject") return true;
-  return false;
-}
-
-bool IsPrompt(const Object& o) {
-  return o.name == "Prompt" || o.name == "PromptBand" || o.name == "Hint" || o.name == "HintBand";
-}
-
-bool Seen(const Object& o, const Camera* cam, Box& out);
-
-// What the player presses, or drops an item on.
-bool IsControl(const Object& o) {
-  return o.Get<Button>() || o.Get<PointerHandler>() || o.Get<Slider>() || o.tag == "Interact" || o.tag == "Garbage";
-}
-
-// A control that takes a tap anywhere on the screen: a plate, which lets
-// the pointer through, takes nothing of it away.
-bool Anywhere(const Object& o, const Camera* cam) {
-  Box box;
-  return Seen(o, cam, box) && box.high.x - box.low.x >= kDesignWidth && box.high.y - box.low.y >= kDesignHeight;
-}
-
-// What the player reads to get through the scene: its words, and the
-// pictures it marks as clues (with what they are made of).
-bool IsClue(const Object& o) {
-  for (const Object* p = &o; p; p = p->parent())
-    if (p->Get<Clue>()) return true;
-  const auto* t = o.Get<Text>();
-  return t && !t->text.empty();
-}
-
-// The box the player sees of `o`: its graphic's, or a bare control's hit size.
-bool Seen(const Object& o, const Camera* cam, Box& out) {
-  if (const auto* g = o.Get<Graphic>()) {
-    out = OnScreen(o, g->size, cam);
-    return true;
-  }
-  const auto* h = o.Get<PointerHandler>();
-  if (h && h->size.x > 0 && h->size.y > 0) {
-    out = OnScreen(o, h->size, cam);
-    return true;
-  }
-  if (const auto* s = o.Get<Slider>()) {
-    out = OnScreen(o, s->size, cam);
-    return true;
-  }
-  // A place to drop an item on, known by its trigger alone.
-  const auto* area = o.Get<Collider2D>();
-  if (area && (o.tag == "Interact" || o.tag == "Garbage")) {
-    const Vec2 size = area->shape == Collider2D::Shape::Box ? area->size : Vec2{area->radius * 2, area->radius * 2};
-    out = OnScreen(o, size, cam);
-    return true;
-  }
-  return false;
-}
-
-// What a hint must leave in sight in the scene: the figure, the prompt,
-// every control and every clue.
-void Keepers(const Object& o, const Camera* cam, std::vector<Box>& out) {
-  if (!o.activeSelf()) return;
-  Box box;
-  if ((IsFigure(o) || IsPrompt(o) || IsClue(o) || (IsControl(o) && !Anywhere(o, cam))) && Seen(o, cam, box))
-    out.push_back(box);
-  for (const auto& c : o.children()) Keepers(*c, cam, out);
-}
-
-// And on the HUD, its buttons, its slots and its words (the name of the
-// item in hand, the word on the player's condition).
-void HudKeepers(const Object& o, std::vector<Box>& out) {
-  if (!o.activeSelf()) return;
-  Box box;
-  const auto* words = o.Get<Text>();
-  if ((IsControl(o) || (words && !words->text.empty())) && Seen(o, nullptr, box)) out.push_back(box);
-  for (const auto& c : o.children()) HudKeepers(*c, out);
-}
 
 }  // namespace
 
@@ -184,23 +77,17 @@ void FirstHints::Place() {
   const auto& places = spots[h];
   Image* picture = plate ? plate->Get<Image>() : nullptr;
   if (!picture || places.empty()) return;
-  std::vector<Box> keep;
-  if (director && director->CurrentSceneObject) Keepers(*director->CurrentSceneObject, engine().ActiveCamera(), keep);
-  if (hud) HudKeepers(*hud, keep);
-  auto covered = [&](Vec2 at, Vec2 size) {
-    const Box box{at - size * 0.5f, at + size * 0.5f};
-    float area = 0;
-    for (const Box& k : keep) area += box.Overlap(k);
-    return area;
-  };
+  std::vector<ScreenBox> keep;
+  if (director && director->CurrentSceneObject)
+    SceneKeepers(*director->CurrentSceneObject, engine().ActiveCamera(), true, keep);
+  if (hud) HudKeepers(*hud, nullptr, keep);
+  auto covered = [&](Vec2 at, Vec2 size) { return Covered(BoxAt(at, size), keep); };
   // Where it stands is kept while it is clear: a plate that hops about is
   // hard to read.
   if (covered(plate->localPosition.xy(), picture->size) == 0) return;
   // A scene that left no clear place is not searched again until
   // something in it moves.
-  std::vector<float> seen;
-  seen.reserve(keep.size() * 4);
-  for (const Box& k : keep) seen.insert(seen.end(), {k.low.x, k.low.y, k.high.x, k.high.y});
+  std::vector<float> seen = Flat(keep);
   if (seen == searched_) return;
   searched_ = std::move(seen);
   auto put = [&](Vec2 at, Vec2 size) {

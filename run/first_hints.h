@@ -7,7 +7,7 @@
 // belongs to the scene it came up in: it goes with that scene, and it stands
 // where it covers none of what the player needs in sight: the figure, the
 // scene's prompt, what can be pressed or dropped on (in the scene and on
-// the HUD), and the scene's words and clues.
+// the HUD), the scene's words and clues, and the gift frame (run/in_sight.h).
 #pragma once
 
 #include <array>

@@ -15,6 +15,7 @@
 #include "content/rooms.h"
 #include "content/terminal.h"
 #include "content/facility_scenes.h"
+#include "run/clue.h"
 #include "run/keys.h"
 #include "run/story_scenes.h"
 #include "scenes/candies_scripts.h"
@@ -289,6 +290,23 @@ TEST(FacilityRun, TheWireBoxShowsWhichWireRunsToTheDoor) {
       hand.Play(box);
     ASSERT_TRUE(wires && wires->isCuted);
     EXPECT_EQ(wires->wireNumber == Wire_cut::kOpeningWire, follow);
+    // What the door does is said clear of every cable, and of the find that
+    // still waits (the frame has no cause to move).
+    g.Frames(1);
+    const Object& said = *box.Find("BoxText");
+    ASSERT_FALSE(said.Get<Text>()->text.empty());
+    const Vec2 saidAt = g.Screen(said), saidHalf = said.Get<Text>()->size * 0.5f * g.engine->ActiveCamera()->zoom;
+    for (const auto& part : box.children()) {
+      if (!part->Get<Clue>()) continue;
+      for (const auto& run : part->children()) {
+        const Vec2 at = g.Screen(*run), half = run->Get<Image>()->size * 0.5f * g.engine->ActiveCamera()->zoom;
+        EXPECT_FALSE(std::abs(at.x - saidAt.x) < half.x + saidHalf.x && std::abs(at.y - saidAt.y) < half.y + saidHalf.y)
+            << "the door's word hides " << part->name << " " << run->name;
+      }
+    }
+    EXPECT_FALSE(std::abs(saidAt.x - giftAt.x) < saidHalf.x + giftHalf.x &&
+                 std::abs(saidAt.y - giftAt.y) < saidHalf.y + giftHalf.y);
+    EXPECT_EQ(g.Screen(gift), giftAt) << "the gift frame stays where it was";
     for (int i = 0; i < 60 * 6 && shown; ++i) g.Frames(1);
     EXPECT_FALSE(shown);
     EXPECT_EQ(g.gm().IsDead, !follow);
@@ -437,7 +455,7 @@ TEST(FacilityRun, TheLevelThreeEntranceOpensForACardOfLevelThreeAndLeadsOnInTheS
     ASSERT_TRUE(g.NextSceneWithin(400));
     EXPECT_EQ(g.scene()->Find("SignText")->Get<Text>()->text, "Level 3");
     g.inventory().GiveItem(card);
-    g.DragFromTo(hud::SlotAt(6), hud::SlotAt(0));
+    g.DragFromTo(g.Gift(), hud::SlotAt(0));
     g.DragFromTo(hud::SlotAt(0), g.Screen(*g.scene()->Find("Door")));
     const int step = g.story().Story1Status;
     ASSERT_TRUE(g.NextSceneWithin(60 * 12));
@@ -463,7 +481,7 @@ TEST(FacilityRun, TheShutDoorOfQor079GivesTheCardBack) {
   g.gm().StartSceneNS(terminal::Door(terminal::Dialog()));
   ASSERT_TRUE(g.NextSceneWithin(400));
   g.inventory().GiveItem(3);
-  g.DragFromTo(hud::SlotAt(6), hud::SlotAt(0));
+  g.DragFromTo(g.Gift(), hud::SlotAt(0));
   g.DragFromTo(hud::SlotAt(0), g.Screen(*g.scene()->Find(rooms::kProp)));
   ASSERT_TRUE(g.NextSceneWithin(60 * 12));
   EXPECT_EQ(g.story().Story1Status, 2);

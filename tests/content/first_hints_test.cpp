@@ -149,26 +149,28 @@ Box Seen(const test::Game& g, const Object& o, Vec2 size) {
   return {at - half, at + half};
 }
 
-// What a hint must leave in sight, kind by kind: whether `o` is one.
+// What a hint and the gift frame must leave in sight, kind by kind: whether
+// `o` is one.
 struct Keep {
   const char* kind;
-  bool onHud;  // looked for on the HUD as well as in the scene
+  bool onHud;     // looked for on the HUD as well as in the scene
+  bool overGift;  // kept in sight by the gift frame too (it may lie over the figure)
   std::function<bool(const Object& o, bool inFigure)> is;
 };
 const Keep kKeep[] = {
-    {"the figure", false,
+    {"the figure", false, false,
      [](const Object& o, bool inFigure) { return (inFigure || o.tag == "Player" || o.name == "Subject") && o.name != "Hat"; }},
-    {"the prompt", false,
+    {"the prompt", false, true,
      [](const Object& o, bool) {
        return o.name == "Prompt" || o.name == "PromptBand" || o.name == "Hint" || o.name == "HintBand";
      }},
-    {"a control", true,
+    {"a control", true, true,
      [](const Object& o, bool) {
        return o.Get<Button>() || o.Get<PointerHandler>() || o.Get<Slider>() || o.tag == "Interact" ||
               o.tag == "Garbage";
      }},
-    {"a word", true, [](const Object& o, bool) { return o.Get<Text>() && !o.Get<Text>()->text.empty(); }},
-    {"a clue", false,
+    {"a word", true, true, [](const Object& o, bool) { return o.Get<Text>() && !o.Get<Text>()->text.empty(); }},
+    {"a clue", false, true,
      [](const Object& o, bool) {
        for (const Object* p = &o; p; p = p->parent())
          if (p->Get<Clue>()) return true;
@@ -176,10 +178,17 @@ const Keep kKeep[] = {
      }},
 };
 
-void MustStayInSight(const test::Game& g, const Object& o, bool hud, bool inFigure,
-                     std::vector<std::pair<std::string, Box>>& out) {
+struct Kept {
+  std::string what;
+  Box box;
+  bool overGift;  // the gift frame must leave it in sight as well
+};
+
+void MustStayInSight(const test::Game& g, const Object& o, bool hud, bool inFigure, bool inGift,
+                     std::vector<Kept>& out) {
   if (!o.activeSelf()) return;
   inFigure = inFigure || o.tag == "Player" || o.name == "Subject";
+  inGift = inGift || (hud && o.name == hud::kGift);
   for (const Keep& k : kKeep) {
     if ((hud && !k.onHud) || !k.is(o, inFigure)) continue;
     Box box;
@@ -196,16 +205,18 @@ void MustStayInSight(const test::Game& g, const Object& o, bool hud, bool inFigu
     }
     // A tap anywhere on the screen goes through a plate as well.
     const bool anywhere = box.high.x - box.low.x >= kDesignWidth && box.high.y - box.low.y >= kDesignHeight;
-    if (!anywhere || std::string(k.kind) != "a control") out.push_back({std::string(k.kind) + " " + o.name, box});
+    if (!anywhere || std::string(k.kind) != "a control")
+      out.push_back({std::string(k.kind) + " " + o.name, box, k.overGift && !inGift});
     break;
   }
-  for (const auto& c : o.children()) MustStayInSight(g, *c, hud, inFigure, out);
+  for (const auto& c : o.children()) MustStayInSight(g, *c, hud, inFigure, inGift, out);
 }
 
 // Wherever it comes up, a hint covers none of what the player needs in sight:
 // the figure, the prompt, what can be pressed or dropped on, the words (the
-// HUD's too) and the scene's clues.
-TEST(FirstHints, EachHintLeavesInSightWhatThePlayerNeedsInEveryScene) {
+// HUD's too) and the scene's clues. Nor does the gift frame, while a find
+// waits in it, but for the figure.
+TEST(FirstHints, EachHintAndTheGiftFrameLeaveInSightWhatThePlayerNeedsInEveryScene) {
   test::Game probe(2);
   probe.Frames(2);
   for (const SceneEntry& entry : LevelScenes(*probe.engine)) {
@@ -218,7 +229,8 @@ TEST(FirstHints, EachHintLeavesInSightWhatThePlayerNeedsInEveryScene) {
     if (!g.scene() || g.scene()->Get<HudAside>()) continue;
     Hints hints(g);
     inventoryController& inv = g.inventory();
-    // Each hint's moment in turn; the hint is put away before the next.
+    // Each hint's moment in turn; the hint is put away before the next. The
+    // find of the first waits in the gift frame through them all.
     const std::function<void()> moments[] = {
         [&] { inv.GiveItem(1); },
         [&] {
@@ -235,14 +247,74 @@ TEST(FirstHints, EachHintLeavesInSightWhatThePlayerNeedsInEveryScene) {
       g.Frames(2);
       const FirstHints::Hint on = hints.h.showing();
       if (on == FirstHints::kCount) continue;  // the scene ended meanwhile
-      std::vector<std::pair<std::string, Box>> keep;
-      MustStayInSight(g, *g.scene(), false, false, keep);
-      MustStayInSight(g, *g.engine->Find("UI"), true, false, keep);
+      std::vector<Kept> keep;
+      MustStayInSight(g, *g.scene(), false, false, false, keep);
+      MustStayInSight(g, *g.engine->Find("UI"), true, false, false, keep);
       const Box plate = Seen(g, *hints.h.plates[std::size_t(on)]);
-      for (const auto& [name, box] : keep) EXPECT_FALSE(plate.Meets(box)) << "hint " << on << " covers " << name;
+      const Object& gift = *g.engine->Find("UI")->Find(hud::kGift);
+      ASSERT_TRUE(gift.activeInHierarchy());
+      const Box frame = Seen(g, gift);
+      for (const Kept& k : keep) {
+        EXPECT_FALSE(plate.Meets(k.box)) << "hint " << on << " covers " << k.what;
+        if (k.overGift) {
+          EXPECT_FALSE(frame.Meets(k.box)) << "the gift frame covers " << k.what;
+        }
+      }
       hints.h.Dismiss();
     }
   }
+}
+
+// The gift frame moves only for what it would hide: it keeps a place that
+// stays clear, holds still under a finger that carries the find, and, once
+// the find is claimed, goes back to its first place.
+TEST(FirstHints, TheGiftFrameStepsAsideOnlyForWhatItWouldHide) {
+  Fresh g(6);
+  const Object& frame = *g.engine->Find("UI")->Find(hud::kGift);
+  auto at = [&] { return g.Screen(frame); };
+  g.inventory().GiveItem(1);
+  g.Frames(2);
+  ASSERT_EQ(at(), hud::kGiftSpots[0]);
+  // A word comes up where it stands.
+  Object& word = g.engine->Create("Word", g.scene());
+  auto& words = word.Add<Text>();
+  words.text = "Read me";
+  words.size = {120, 40};
+  auto put = [&](Vec2 screen) {
+    const Camera& cam = *g.engine->ActiveCamera();
+    word.SetPosition(Vec3{screen.x / cam.zoom, screen.y / cam.zoom, 0} + cam.gameObject().position());
+    ASSERT_EQ(g.Screen(word), screen);
+  };
+  put(hud::kGiftSpots[0]);
+  g.Frames(1);
+  const Vec2 aside = at();
+  EXPECT_EQ(aside, hud::kGiftSpots[1]);
+  // Gone again: the frame stays where the player saw it go.
+  word.SetActive(false);
+  g.Frames(3);
+  EXPECT_EQ(at(), aside);
+  // The find in hand: a word under the frame does not move it then.
+  g.engine->PointerDown(g.Gift());
+  g.Frames(1);
+  g.engine->PointerMove(g.Gift() + Vec2{0, -60});
+  g.Frames(2);
+  word.SetActive(true);
+  put(aside);
+  g.Frames(3);
+  EXPECT_EQ(at(), aside) << "moved from under the finger";
+  g.engine->PointerUp(g.Gift());
+  g.Frames(3);
+  EXPECT_NE(at(), aside);
+  EXPECT_EQ(g.inventory().ItemIn(items::kGiftSlot), 1) << "the find went back into its frame";
+  // Claimed, the frame is put away; a find that comes later shows at the
+  // first place the scene leaves clear.
+  word.SetActive(false);
+  g.DragFromTo(g.Gift(), hud::SlotAt(0));
+  ASSERT_FALSE(frame.activeSelf());
+  g.Frames(1);
+  g.inventory().GiveItem(2);
+  g.Frames(1);
+  EXPECT_EQ(at(), hud::kGiftSpots[0]);
 }
 
 TEST(FirstHints, AHintGoesWithTheSceneItCameUpIn) {

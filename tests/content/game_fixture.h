@@ -45,6 +45,9 @@ struct Game {
     const Vec3 w = o.position();
     return {(w.x - c.x) * cam->zoom, (w.y - c.y) * cam->zoom};
   }
+  // Where the find waiting in the gift frame shows (the frame stands
+  // where the scene leaves it room).
+  Vec2 Gift() const { return Screen(*inventory().slot[items::kGiftSlot]); }
   void TapOn(const Object& o) const {
     engine->Tap(Screen(o));
     Frames(1);

@@ -1,0 +1,44 @@
+#include "run/gift_frame.h"
+
+#include "items/item_drag.h"
+#include "run/game_manager.h"
+#include "run/in_sight.h"
+
+namespace fr {
+
+void GiftFrame::Update() {
+  Object* panel = frame.get();
+  const auto* picture = panel ? panel->Get<Graphic>() : nullptr;
+  if (!picture || spots.empty()) return;
+  if (find && find->IsDrag) return;  // the find is under the player's finger
+  std::vector<ScreenBox> keep;
+  if (director && director->CurrentSceneObject)
+    SceneKeepers(*director->CurrentSceneObject, engine().ActiveCamera(), false, keep);
+  if (hud) HudKeepers(*hud, panel, keep);
+  const Vec2 size = picture->size;
+  const Vec2 here = panel->localPosition.xy();
+  const bool shown = panel->activeInHierarchy();
+  if (shown) {
+    if (Covered(BoxAt(here, size), keep) == 0) return;
+    std::vector<float> seen = Flat(keep);
+    if (seen == searched_) return;
+    searched_ = std::move(seen);
+  } else {
+    searched_.clear();
+  }
+  Vec2 best = spots.front();
+  float least = -1;
+  for (const Vec2& at : spots) {
+    const float area = Covered(BoxAt(at, size), keep);
+    if (least < 0 || area < least) {
+      best = at;
+      least = area;
+    }
+    if (area == 0) break;
+  }
+  // Shown, it moves only for a place that hides less than where it is.
+  if (shown && least >= Covered(BoxAt(here, size), keep)) return;
+  panel->localPosition = {best.x, best.y, panel->localPosition.z};
+}
+
+}  // namespace fr
