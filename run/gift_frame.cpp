@@ -6,18 +6,35 @@
 
 namespace fr {
 
+namespace {
+
+// How many frames a new scene is looked at while the frame is hidden: its
+// words take their text as it starts.
+constexpr int kFreshLooks = 3;
+
+}  // namespace
+
 void GiftFrame::Update() {
   Object* panel = frame.get();
   const auto* picture = panel ? panel->Get<Graphic>() : nullptr;
   if (!picture || spots.empty()) return;
+  Object* scene = director ? director->CurrentSceneObject.get() : nullptr;
+  if (scene != lookedAt_.get()) {
+    lookedAt_ = scene ? scene->ref() : Obj();
+    looks_ = kFreshLooks;
+  }
+  const bool shown = panel->activeInHierarchy();
+  // Hidden, it is placed for each new scene, so that a find shows where it
+  // hides nothing; shown, it is watched every frame.
+  if (!shown && looks_ == 0) return;
   if (find && find->IsDrag) return;  // the find is under the player's finger
+  if (!shown) --looks_;
   std::vector<ScreenBox> keep;
   if (director && director->CurrentSceneObject)
     SceneKeepers(*director->CurrentSceneObject, engine().ActiveCamera(), false, keep);
   if (hud) HudKeepers(*hud, panel, keep);
   const Vec2 size = picture->size;
   const Vec2 here = panel->localPosition.xy();
-  const bool shown = panel->activeInHierarchy();
   if (shown) {
     if (Covered(BoxAt(here, size), keep) == 0) return;
     std::vector<float> seen = Flat(keep);

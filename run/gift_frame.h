@@ -5,9 +5,9 @@
 // the first preferred: it takes the first that leaves all that in sight,
 // else the one that hides least. While a find waits it keeps its place as
 // long as that stays clear (a frame that hops about is hard to reach), and
-// it never moves from under a finger that carries the find; hidden, it goes
-// back to the first clear place, so a find shows where the last scene's
-// words no longer decide.
+// it never moves from under a finger that carries the find. Hidden, it takes
+// its place afresh as each scene begins, so a find shows where that scene
+// leaves it room.
 #pragma once
 
 #include <vector>
@@ -38,6 +38,10 @@ class GiftFrame : public Behaviour {
   // while the frame was shown (a scene with no clear place is not searched
   // again until something in it moves).
   std::vector<float> searched_;
+  // The scene it was last placed for while hidden, and how many more
+  // frames it looks at that scene.
+  Obj lookedAt_;
+  int looks_ = 0;
 };
 
 }  // namespace fr

@@ -80,14 +80,14 @@ TEST(BotReplay, ARecordedBotRunPlaysBackToTheSameScenesOutcomeStoreAndLog) {
   EXPECT_EQ(engine.prefs().GetInt(keys::kCoins), run.coins);
 }
 
-// A whole bot run (seed 9: chases, drags, the story to the door) recorded by
+// A whole bot run (seed 7: chases, drags, the story to the door) recorded by
 // an earlier build of the engine. However the engine is made faster, the
 // game must play it exactly as it did then. A change of the game's rules
 // (not of the engine's speed) records it again.
-// The recorded run of seed 9. Recorded as version 0.1; the file's version
+// The recorded run of seed 7. Recorded as version 0.1; the file's version
 // line is taken as it is, so a new version number does not throw it away.
-ReplayRecord Seed9() {
-  std::ifstream in(std::string(FR_TEST_RUNS) + "/seed-9.txt");
+ReplayRecord Seed7() {
+  std::ifstream in(std::string(FR_TEST_RUNS) + "/seed-7.txt");
   EXPECT_TRUE(in) << "the recorded run is missing";
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const auto at = text.find("\ngame ");
@@ -100,7 +100,7 @@ ReplayRecord Seed9() {
 }
 
 TEST(BotReplay, ARunRecordedByAnEarlierBuildStillPlaysToTheSameEnd) {
-  const ReplayRecord back = Seed9();
+  const ReplayRecord back = Seed7();
   ASSERT_GT(back.frames, 0u);
   Playback play(back);
   ASSERT_TRUE(play.loaded);
@@ -109,26 +109,24 @@ TEST(BotReplay, ARunRecordedByAnEarlierBuildStillPlaysToTheSameEnd) {
   RunWatch watch = play.PlayToTheEnd();
   EXPECT_EQ(replay.Compare(), "") << "the store or the log ended differently";
   const std::vector<std::string> scenes = {
-      "StartScene", "ItemRoom", "CameraRoom", "WireBox", "CardReader", "Qor012", "CandyBowl", "Qor106Drag",
-      "LaserGrid", "Door079", "Terminal079", "Screamer", "Qor096", "CardReader", "MedicalRoom", "VentGrate",
-      "SideDoor", "Terminal079", "EyesScene", "BreakScene", "DrinkMachine", "Qor409", "GasCorridor",
-      "CandyBowl", "CardReader", "LevelThreeEntrance", "Qor173Chase", "Hole", "CameraRoom", "Corridor",
-      "Qor012", "LaserGrid", "CandyBowl", "MedicalRoom", "Qor096", "LevelThreeEntrance", "Door079",
-      "Terminal079", "RemoteDoorControl", "Hole", "Screamer", "BreakScene", "GasCorridor", "LaserGrid",
-      "WarheadRoom", "ItemRoom", "DarkLab", "PowerRoom", "Hole", "MedicalRoom", "Corridor", "CodeDoor",
-      "CardReader", "VentGrate", "WarheadRoom", "Qor012", "RefiningMachine", "DrinkMachine", "Qor096",
-      "WireBox", "GasCorridor", "Qor409", "Screamer", "RemoteDoorControl", "Qor012", "MedicalRoom", "CandyBowl",
-      "DoorEnding"};
+      "StartScene", "GasCorridor", "WireBox", "Corridor", "Screamer", "LaserGrid", "CardReader", "Door079",
+      "BreakScene", "GasCorridor", "Qor106Drag", "MedicalRoom", "Qor409", "ItemRoom", "CodeDoor", "Hole",
+      "GasCorridor", "Qor012", "Door079", "RefiningMachine", "DrinkMachine", "BreakScene", "MedicalRoom",
+      "CandyBowl", "PowerRoom", "WireBox", "VentGrate", "RemoteDoorControl", "LaserGrid", "Screamer", "Qor409",
+      "Door079", "Terminal079", "ItemRoom", "GasCorridor", "Qor173Chase", "Corridor", "VentGrate", "Qor096",
+      "BreakScene", "Hole", "Door079", "EyesScene", "Qor409", "Qor012", "GasCorridor", "Screamer",
+      "DrinkMachine", "LevelThreeEntrance", "Door079", "Terminal079", "CameraRoom", "ItemRoom", "Qor106Chase",
+      "Qor096", "PowerRoom", "VentGrate", "DoorEnding"};
   EXPECT_EQ(watch.scenes(), scenes);
   EXPECT_EQ(watch.outcome(), "ending: door");
-  EXPECT_EQ(engine.frameCount(), 45973u);
+  EXPECT_EQ(engine.frameCount(), 41792u);
 }
 
 // A headless image draws again only where a frame differs from the last.
 // Over the menu, the start scene, transitions, drags and a chase, the image
 // must be the very picture a whole redraw of the same frame gives.
 TEST(BotReplay, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItWhole) {
-  const ReplayRecord back = Seed9();
+  const ReplayRecord back = Seed7();
   Playback play(back);
   ASSERT_TRUE(play.loaded);
   ReplayPlayer& replay = play.replay;

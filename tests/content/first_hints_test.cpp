@@ -306,14 +306,15 @@ TEST(FirstHints, TheGiftFrameStepsAsideOnlyForWhatItWouldHide) {
   g.Frames(3);
   EXPECT_NE(at(), aside);
   EXPECT_EQ(g.inventory().ItemIn(items::kGiftSlot), 1) << "the find went back into its frame";
-  // Claimed, the frame is put away; a find that comes later shows at the
-  // first place the scene leaves clear.
+  // Claimed, the frame is put away; a find in the next scene shows at the
+  // first place that scene leaves clear.
   word.SetActive(false);
   g.DragFromTo(g.Gift(), hud::SlotAt(0));
   ASSERT_FALSE(frame.activeSelf());
-  g.Frames(1);
+  std::string error;
+  ASSERT_TRUE(ShowScene(*g.engine, "WireBox", error)) << error;
+  g.Frames(2);
   g.inventory().GiveItem(2);
-  g.Frames(1);
   EXPECT_EQ(at(), hud::kGiftSpots[0]);
 }
 
