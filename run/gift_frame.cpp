@@ -11,6 +11,8 @@ namespace {
 // How many frames a new scene is looked at while the frame is hidden: its
 // words take their text as it starts.
 constexpr int kFreshLooks = 3;
+// Shown, it looks every this many frames.
+constexpr int kLookEvery = 6;
 
 }  // namespace
 
@@ -25,10 +27,17 @@ void GiftFrame::Update() {
   }
   const bool shown = panel->activeInHierarchy();
   // Hidden, it is placed for each new scene, so that a find shows where it
-  // hides nothing; shown, it is watched every frame.
+  // hides nothing.
   if (!shown && looks_ == 0) return;
   if (find && find->IsDrag) return;  // the find is under the player's finger
-  if (!shown) --looks_;
+  if (!shown) {
+    --looks_;
+  } else if (++sinceLook_ < kLookEvery) {
+    // Shown, it looks a few times a second: finding what the scene shows
+    // means going through all of it.
+    return;
+  }
+  sinceLook_ = 0;
   std::vector<ScreenBox> keep;
   if (director && director->CurrentSceneObject)
     SceneKeepers(*director->CurrentSceneObject, engine().ActiveCamera(), false, keep);

@@ -42,6 +42,8 @@ class GiftFrame : public Behaviour {
   // frames it looks at that scene.
   Obj lookedAt_;
   int looks_ = 0;
+  // Frames since it last looked, while shown.
+  int sinceLook_ = 0;
 };
 
 }  // namespace fr

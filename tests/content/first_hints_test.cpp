@@ -286,12 +286,12 @@ TEST(FirstHints, TheGiftFrameStepsAsideOnlyForWhatItWouldHide) {
     ASSERT_EQ(g.Screen(word), screen);
   };
   put(hud::kGiftSpots[0]);
-  g.Frames(1);
+  g.Frames(10);  // it looks a few times a second
   const Vec2 aside = at();
   EXPECT_EQ(aside, hud::kGiftSpots[1]);
   // Gone again: the frame stays where the player saw it go.
   word.SetActive(false);
-  g.Frames(3);
+  g.Frames(10);
   EXPECT_EQ(at(), aside);
   // The find in hand: a word under the frame does not move it then.
   g.engine->PointerDown(g.Gift());
@@ -300,10 +300,10 @@ TEST(FirstHints, TheGiftFrameStepsAsideOnlyForWhatItWouldHide) {
   g.Frames(2);
   word.SetActive(true);
   put(aside);
-  g.Frames(3);
+  g.Frames(10);
   EXPECT_EQ(at(), aside) << "moved from under the finger";
   g.engine->PointerUp(g.Gift());
-  g.Frames(3);
+  g.Frames(10);
   EXPECT_NE(at(), aside);
   EXPECT_EQ(g.inventory().ItemIn(items::kGiftSlot), 1) << "the find went back into its frame";
   // Claimed, the frame is put away; a find in the next scene shows at the
