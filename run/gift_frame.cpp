@@ -18,8 +18,7 @@ constexpr int kLookEvery = 6;
 
 void GiftFrame::Update() {
   Object* panel = frame.get();
-  const auto* picture = panel ? panel->Get<Graphic>() : nullptr;
-  if (!picture || spots.empty()) return;
+  if (!panel || spots.empty()) return;
   Object* scene = director ? director->CurrentSceneObject.get() : nullptr;
   if (scene != lookedAt_.get()) {
     lookedAt_ = scene ? scene->ref() : Obj();
@@ -38,6 +37,8 @@ void GiftFrame::Update() {
     return;
   }
   sinceLook_ = 0;
+  const auto* picture = panel->Get<Graphic>();
+  if (!picture) return;
   std::vector<ScreenBox> keep;
   if (director && director->CurrentSceneObject)
     SceneKeepers(*director->CurrentSceneObject, engine().ActiveCamera(), false, keep);
