@@ -373,7 +373,7 @@ void Engine::LeaveWorld(const std::vector<Collider2D*>& leaving) {
     Object& o = self->gameObject();
     if (o.leaving()) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+      auto* b = ComponentCast<Behaviour>(o.components_[i].get());
       if (b && b->started_) b->OnTriggerExit2D(*other);
     }
   };
@@ -386,7 +386,7 @@ void Engine::LeaveWorld(const std::vector<Collider2D*>& leaving) {
 void Engine::CollectInWorld(Object& o, std::vector<Collider2D*>& out) const {
   for (auto& c : o.children_) CollectInWorld(*c, out);
   for (auto& c : o.components_)
-    if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->inWorld) out.push_back(col);
+    if (auto* col = ComponentCast<Collider2D>(c.get()); col && col->inWorld) out.push_back(col);
 }
 
 void Engine::DispatchContact(const Contact& c) {
@@ -396,7 +396,7 @@ void Engine::DispatchContact(const Contact& c) {
     // removal tells it the matching exit at the frame's end.
     if (!Live(o) || !other->gameObject().activeInHierarchy()) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+      auto* b = ComponentCast<Behaviour>(o.components_[i].get());
       if (!b || !b->started_) continue;
       switch (c.kind) {
         case Contact::Kind::TriggerEnter2D: b->OnTriggerEnter2D(*other); break;
@@ -586,7 +586,7 @@ void Engine::BuildDrawList(DrawList& out) const {
         else if (b->pressed)
           item.color = Times(item.color, 0.8f);
       }
-      if (auto* t = dynamic_cast<const Text*>(g)) {
+      if (auto* t = ComponentCast<const Text>(g)) {
         if (t->text.empty() || t->color.a <= 0) continue;
         item.kind = DrawItem::Kind::Label;
         item.text = t->text;
@@ -596,7 +596,7 @@ void Engine::BuildDrawList(DrawList& out) const {
         if (!t->bestFit) item.minSize = item.fontSize;
         item.align = t->align == Align::Left ? 0 : t->align == Align::Right ? 2 : 1;
         item.wrap = t->wrap;
-      } else if (auto* im = dynamic_cast<const Image*>(g)) {
+      } else if (auto* im = ComponentCast<const Image>(g)) {
         if (im->color.a <= 0) continue;
         item.kind = im->art ? DrawItem::Kind::Picture : DrawItem::Kind::Rect;
         item.art = im->art;

@@ -140,7 +140,7 @@ Object* Object::Find(std::string_view path) const {
 bool Object::SendMessage(std::string_view op) {
   bool any = false;
   for (std::size_t i = 0; i < components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) any |= b->Call(op);
+    if (auto* b = ComponentCast<Behaviour>(components_[i].get())) any |= b->Call(op);
   return any;
 }
 

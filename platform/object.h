@@ -6,10 +6,14 @@
 // object reads as empty.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -51,6 +55,35 @@ class Ref {
 using Obj = Ref<Object>;
 
 // Anything attached to a scene object.
+// `dynamic_cast<T*>(c)`, answered from a small cache. Its answer depends on
+// the component's own (most derived) type alone: whether that is a T, and
+// where the T sits inside it. The game asks "has this object a T?" of many
+// components every frame, and a failing dynamic_cast compares type names
+// all the way up; here each type is asked once per slot. A slot is one word
+// (the type, where the T sits, whether it is one), so threads may share it.
+// A component holds each of its bases once, so where the T sits is fixed.
+template <class T, class C>
+T* ComponentCast(C* c) {
+  static constexpr std::size_t kSlots = 64;
+  static std::atomic<std::uint64_t> seen[kSlots];
+  const auto type = reinterpret_cast<std::uintptr_t>(&typeid(*c));
+  std::atomic<std::uint64_t>& slot = seen[(type >> 4) % kSlots];
+  const std::uint64_t got = slot.load(std::memory_order_relaxed);
+  if (got != 0 && (got >> 16) == type) {
+    if (!(got & 1)) return nullptr;
+    const std::ptrdiff_t offset = std::int16_t(std::uint16_t(got & 0xffff)) / 2;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(const_cast<std::remove_const_t<C>*>(c)) + offset);
+  }
+  T* t = dynamic_cast<T*>(c);
+  const std::ptrdiff_t offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0;
+  // Kept only where it fits the word: a type's address in 48 bits, the
+  // offset in 15.
+  if ((type >> 48) == 0 && offset >= -16384 && offset < 16384)
+    slot.store((std::uint64_t(type) << 16) | std::uint16_t(std::int16_t(offset * 2)) | (t ? 1u : 0u),
+               std::memory_order_relaxed);
+  return t;
+}
+
 class Component {
  public:
   virtual ~Component() = default;
@@ -153,14 +186,14 @@ class Object : public std::enable_shared_from_this<Object> {
   template <class T>
   T* Get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetAll() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>

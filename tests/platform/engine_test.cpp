@@ -356,6 +356,36 @@ TEST(Objects, ASiblingIndexPlacesAnObjectAmongItsSiblings) {
   EXPECT_EQ(canvas.Find("b")->siblingIndex(), 2u);
 }
 
+// A second base that sits after Behaviour inside the component, so reaching
+// it moves the pointer.
+struct Marked {
+  virtual ~Marked() = default;
+  int mark = 7;
+};
+class MarkedProbe : public Behaviour, public Marked {};
+class Unmarked : public Behaviour {};
+
+// Asking an object for a kind of component gives what dynamic_cast gives,
+// the first time a component's type is asked about and every time after
+// (the answers are kept per type).
+TEST(Objects, GetFindsAComponentByAnyOfItsBasesAgainAndAgain) {
+  Engine e;
+  Object& plain = e.Create("plain");
+  plain.Add<Unmarked>();
+  Object& both = e.Create("both");
+  both.Add<Unmarked>();
+  MarkedProbe& probe = both.Add<MarkedProbe>();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(plain.Get<Marked>(), nullptr);
+    ASSERT_EQ(both.Get<Marked>(), static_cast<Marked*>(&probe));
+    EXPECT_EQ(both.Get<Marked>()->mark, 7);
+    EXPECT_EQ(both.Get<MarkedProbe>(), &probe);
+    EXPECT_EQ(both.GetAll<Behaviour>().size(), 2u);
+    EXPECT_EQ(both.GetAll<Marked>().size(), 1u);
+  }
+}
+
 TEST(Objects, WorldAndLocalPositionsFollowTheParent) {
   Engine e;
   Object& parent = e.Create("parent");
