@@ -93,8 +93,16 @@ std::optional<Root> ReadRoot(std::string_view svg) {
   const std::string_view tag = svg.substr(open, close - open);
   const auto width = AttributeValue(tag, "width"), height = AttributeValue(tag, "height"),
              box = AttributeValue(tag, "viewBox");
-  if (!width || !height || !box || tag.find("preserveAspectRatio") != std::string_view::npos)
-    return std::nullopt;
+  if (!width || !height || !box) return std::nullopt;
+  // A band is written with these attributes alone, so a picture whose outer
+  // element says anything else is made whole.
+  for (std::size_t eq = tag.find("=\""); eq != std::string_view::npos; eq = tag.find("=\"", eq + 2)) {
+    const std::size_t from = tag.rfind(' ', eq) + 1;
+    const std::string_view name = tag.substr(from, eq - from);
+    if (name != "xmlns" && name != "width" && name != "height" && name != "viewBox") return std::nullopt;
+    eq = tag.find('"', eq + 2);
+    if (eq == std::string_view::npos) return std::nullopt;
+  }
   auto value = [&](const std::pair<std::size_t, std::size_t>& at) {
     return std::string(tag.substr(at.first, at.second - at.first));
   };
