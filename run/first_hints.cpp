@@ -139,10 +139,8 @@ void FirstHints::Update() {
       Dismiss();
     } else if (down && !pressWasDown_) {
       Dismiss();
-    } else if (++sinceLook_ >= kLookEvery) {
-      // The figure may have walked under it. Looked at a few times a
-      // second, not every frame: finding what the scene shows means going
-      // through all of it.
+    } else if (++sinceLook_ >= kLookEveryFrames) {
+      // The figure may have walked under it.
       sinceLook_ = 0;
       Place();
     }

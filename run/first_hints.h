@@ -67,7 +67,6 @@ class FirstHints : public Behaviour {
   // database, and the hints look every frame).
   int seen_ = 0;
   // Frames since the hint on show last looked for what it covers.
-  static constexpr int kLookEvery = 6;
   int sinceLook_ = 0;
   // A press that was down when the hint came up is not its dismissal.
   bool pressWasDown_ = false;

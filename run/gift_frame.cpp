@@ -11,8 +11,6 @@ namespace {
 // How many frames a new scene is looked at while the frame is hidden: its
 // words take their text as it starts.
 constexpr int kFreshLooks = 3;
-// Shown, it looks every this many frames.
-constexpr int kLookEvery = 6;
 
 }  // namespace
 
@@ -31,10 +29,8 @@ void GiftFrame::Update() {
   if (find && find->IsDrag) return;  // the find is under the player's finger
   if (!shown) {
     --looks_;
-  } else if (++sinceLook_ < kLookEvery) {
-    // Shown, it looks a few times a second: finding what the scene shows
-    // means going through all of it.
-    return;
+  } else if (++sinceLook_ < kLookEveryFrames) {
+    return;  // shown, it looks a few times a second
   }
   sinceLook_ = 0;
   const auto* picture = panel->Get<Graphic>();

@@ -33,6 +33,11 @@ void SceneKeepers(const Object& scene, const Camera* cam, bool figure, std::vect
 // does not keep clear of itself).
 void HudKeepers(const Object& hud, const Object* apart, std::vector<ScreenBox>& out);
 
+// What stands over a scene looks again for what it covers every this many
+// frames, a few times a second: finding what the scene shows means going
+// through all of it, too much for every frame.
+constexpr int kLookEveryFrames = 6;
+
 // The boxes flattened, to tell whether anything moved since a last look.
 std::vector<float> Flat(const std::vector<ScreenBox>& boxes);
 

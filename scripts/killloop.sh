@@ -22,13 +22,20 @@ cd "$(dirname "$0")/.."
 # damaged save is found again whole, in one folder aside. --short aims at
 # a few positions of each act spread over its writes (the suite's series).
 # Exit 77 where strace may not trace.
+# The build folder given, else the release build where there is one, else
+# the debug build.
+build_dir() {
+  if [ -n "$1" ]; then echo "$1"
+  elif [ -x build/release/app/facility-run ]; then echo build/release
+  else echo build/debug
+  fi
+}
+
 aimed() {
   local short=0
   if [ "${1:-}" = --short ]; then short=1; shift; fi
-  local build="${1:-}"
-  if [ -z "$build" ]; then
-    if [ -x build/release/app/facility-run ]; then build=build/release; else build=build/debug; fi
-  fi
+  local build
+  build=$(build_dir "${1:-}")
   game="$build/app/facility-run"
   act="$build/tests/facility-store-act"
   [ -x "$game" ] && [ -x "$act" ] || { echo "killloop: build $game and $act first" >&2; exit 2; }
@@ -190,10 +197,7 @@ if [ "${1:-}" = --aimed ]; then
 fi
 
 n="${1:?usage: scripts/killloop.sh N [BUILD_DIR]}"
-build="${2:-}"
-if [ -z "$build" ]; then
-  if [ -x build/release/soak/facility-soak ]; then build=build/release; else build=build/debug; fi
-fi
+build=$(build_dir "${2:-}")
 soak="$build/soak/facility-soak"
 game="$build/app/facility-run"
 [ -x "$soak" ] && [ -x "$game" ] || { echo "killloop: build $soak and $game first" >&2; exit 2; }

@@ -219,10 +219,7 @@ TEST(FacilityRun, EveryDangerousRoomKillsByItsOwnRule) {
   for (const Failure& f : Failures()) {
     SCOPED_TRACE(f.scene);
     Game g(7);
-    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-    g.engine->LoadLevelNow("SampleScene");
-    g.gm().StartSceneNS(g.Pool1Named(f.scene));
-    ASSERT_TRUE(g.NextSceneWithin(60 * 8));
+    ASSERT_TRUE(g.EnterPool1(f.scene, 60 * 8));
     std::string verdict;
     if (f.rule) EndWitness::On(*g.scene(), f.rule, &verdict);
     g.Frames(1);
@@ -247,10 +244,7 @@ TEST(FacilityRun, TheWireBoxShowsWhichWireRunsToTheDoor) {
     SCOPED_TRACE(play);
     const bool follow = play == kFollow;
     Game g(11);
-    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-    g.engine->LoadLevelNow("SampleScene");
-    g.gm().StartSceneNS(g.Pool1Named("WireBox"));
-    ASSERT_TRUE(g.NextSceneWithin(60 * 8));
+    ASSERT_TRUE(g.EnterPool1("WireBox", 60 * 8));
     Object& box = *g.scene();
     const float doorLeft = box.Find("Door")->position().x - 110;
     std::vector<int> toTheDoor;
@@ -318,10 +312,7 @@ TEST(FacilityRun, TheWireBoxShowsWhichWireRunsToTheDoor) {
 // the player gets through at the next step.
 TEST(FacilityRun, ATapOnTheCameraSwitchGoesThroughTheScare) {
   Game g(5);
-  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-  g.engine->LoadLevelNow("SampleScene");
-  g.gm().StartSceneNS(g.Pool1Named("CameraRoom"));
-  ASSERT_TRUE(g.NextSceneWithin(60 * 8));
+  ASSERT_TRUE(g.EnterPool1("CameraRoom", 60 * 8));
   Object& room = *g.scene();
   const Ref<Goven_Controller> camera = RefOf<Goven_Controller>(&room);
   const Object& scare = *room.Find("Screamer");
@@ -343,10 +334,7 @@ TEST(FacilityRun, ThePlayerOpensEveryPowerRoomFromWhatItsBoardShows) {
   int shut = 0;
   for (std::uint64_t seed = 1; seed <= 80; ++seed) {
     Game g(seed);
-    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-    g.engine->LoadLevelNow("SampleScene");
-    g.gm().StartSceneNS(g.Pool1Named("PowerRoom"));
-    ASSERT_TRUE(g.NextSceneWithin(400));
+    ASSERT_TRUE(g.EnterPool1("PowerRoom", 400));
     const Ref<Energy_controller> room = RefOf<Energy_controller>(g.scene());
     bot::Player(*g.engine, seed).Play(*g.scene());
     if (!room || !room->isAccess) {
@@ -364,10 +352,7 @@ TEST(FacilityRun, ThePlayerGetsThroughTheCodeDoorHavingMissedTheFirstFlash) {
   for (int late : {0, 75}) {
     SCOPED_TRACE(late);
     Game g(21);
-    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-    g.engine->LoadLevelNow("SampleScene");
-    g.gm().StartSceneNS(g.Pool1Named("CodeDoor"));
-    ASSERT_TRUE(g.NextSceneWithin(400));
+    ASSERT_TRUE(g.EnterPool1("CodeDoor", 400));
     const Ref<CodeDoor_Controller> door = RefOf<CodeDoor_Controller>(g.scene());
     g.Frames(late);
     ASSERT_EQ(door->wStep, late ? 1 : 0);
@@ -381,10 +366,7 @@ TEST(FacilityRun, ThePlayerGetsThroughTheCodeDoorHavingMissedTheFirstFlash) {
 // of squeezing past the sharp edges.
 TEST(FacilityRun, ThePlayerWaitsForTheVentsLooseGrate) {
   Game g(22);
-  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-  g.engine->LoadLevelNow("SampleScene");
-  g.gm().StartSceneNS(g.Pool1Named("VentGrate"));
-  ASSERT_TRUE(g.NextSceneWithin(400));
+  ASSERT_TRUE(g.EnterPool1("VentGrate", 400));
   bot::Player(*g.engine, 22).Play(*g.scene());
   ASSERT_TRUE(g.NextSceneWithin(60 * 20));
   EXPECT_FALSE(g.gm().IsDead);
@@ -490,10 +472,7 @@ TEST(FacilityRun, TheShutDoorOfQor079GivesTheCardBack) {
 
 TEST(FacilityRun, TheCameraRoomsScareStartlesButDoesNotSicken) {
   Game g(9);
-  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-  g.engine->LoadLevelNow("SampleScene");
-  g.gm().StartSceneNS(g.Pool1Named("CameraRoom"));
-  ASSERT_TRUE(g.NextSceneWithin(400));
+  ASSERT_TRUE(g.EnterPool1("CameraRoom", 400));
   g.Frames(200);  // past the first step: the scare is up
   ASSERT_TRUE(g.scene()->Find("Screamer")->activeSelf());
   EXPECT_EQ(g.stats().ColdStatus, -1);

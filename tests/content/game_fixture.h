@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "player/player_stats.h"
 #include "run/game_manager.h"
+#include "run/keys.h"
 #include "run/story_manager.h"
 
 namespace fr::test {
@@ -84,6 +85,14 @@ struct Game {
     for (auto& t : gm().ScenePrefab1)
       if (t->name == name) return t;
     return nullptr;
+  }
+  // A run of the game level that goes straight into the first pool's scene
+  // `name`: whether it is on show within `frames`.
+  bool EnterPool1(const std::string& name, int frames) {
+    engine->prefs().SetInt(keys::kIsGameStarted, 1);
+    engine->LoadLevelNow("SampleScene");
+    gm().StartSceneNS(Pool1Named(name));
+    return NextSceneWithin(frames);
   }
   long Count(const std::string& line) const {
     return std::count(engine->logLines().begin(), engine->logLines().end(), line);
