@@ -377,11 +377,9 @@ TEST(FacilityRun, ThePlayerWaitsForTheVentsLooseGrate) {
 // door looks at it and the story moves on.
 TEST(FacilityRun, ThePlayerShowsTheLevelThreeEntranceACardThatFits) {
   Game g(9);
-  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-  g.engine->LoadLevelNow("SampleScene");
+  g.StartGameLevel();
   const TemplateRef next = g.story().Story1[2];
-  g.gm().StartSceneNS(facility::LevelThreeEntrance(next));
-  ASSERT_TRUE(g.NextSceneWithin(400));
+  ASSERT_TRUE(g.Enter(facility::LevelThreeEntrance(next), 400));
   bot::Player hand(*g.engine, 9);
   g.inventory().GiveItem(3);
   hand.LookAfterYourself();
@@ -406,8 +404,7 @@ TEST(FacilityRun, ThePlayerDisarmsTheWarheadByWhatItsLabelAndLeverShow) {
                         Case{false, false, 1, 1, 1}}) {
     SCOPED_TRACE(::testing::Message() << c.disarm << c.unlockedBefore << c.alphaBefore);
     Game g(12);
-    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-    g.engine->LoadLevelNow("SampleScene");
+    g.StartGameLevel();
     g.story().alphaAccess = c.unlockedBefore ? 1 : 0;
     g.story().alpha = c.alphaBefore;
     g.gm().StartSceneNS(g.story().alphaScene);
@@ -430,11 +427,9 @@ TEST(FacilityRun, TheLevelThreeEntranceOpensForACardOfLevelThreeAndLeadsOnInTheS
   for (int card : {2, 3}) {
     SCOPED_TRACE(card);
     Game g(9);
-    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-    g.engine->LoadLevelNow("SampleScene");
+    g.StartGameLevel();
     const TemplateRef next = g.story().Story1[2];
-    g.gm().StartSceneNS(facility::LevelThreeEntrance(next));
-    ASSERT_TRUE(g.NextSceneWithin(400));
+    ASSERT_TRUE(g.Enter(facility::LevelThreeEntrance(next), 400));
     EXPECT_EQ(g.scene()->Find("SignText")->Get<Text>()->text, "Level 3");
     g.inventory().GiveItem(card);
     g.DragFromTo(g.Gift(), hud::SlotAt(0));
@@ -457,8 +452,7 @@ TEST(FacilityRun, TheShutDoorOfQor079GivesTheCardBack) {
   // At the story's first step the door reads a level 3 card and shuts before
   // the player is through: the card is still the player's for the next try.
   Game g(9);
-  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-  g.engine->LoadLevelNow("SampleScene");
+  g.StartGameLevel();
   g.story().Story1Status = 1;
   g.gm().StartSceneNS(terminal::Door(terminal::Dialog()));
   ASSERT_TRUE(g.NextSceneWithin(400));
@@ -488,8 +482,7 @@ TEST(FacilityRun, TheCameraRoomsScareStartlesButDoesNotSicken) {
 TEST(FacilityRun, TheVentGrateLeftAloneComesOffWithoutACut) {
   // A bleeding player would die of the vent's edges: waiting is the way on.
   Game g(9);
-  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-  g.engine->LoadLevelNow("SampleScene");
+  g.StartGameLevel();
   g.stats().SetBlood();
   const float blood = g.stats().BloodStatus;
   g.gm().StartSceneNS(g.Pool1Named("VentGrate"));

@@ -86,13 +86,21 @@ struct Game {
       if (t->name == name) return t;
     return nullptr;
   }
-  // A run of the game level that goes straight into the first pool's scene
-  // `name`: whether it is on show within `frames`.
-  bool EnterPool1(const std::string& name, int frames) {
+  // The game level, as for a player who has started the game before.
+  void StartGameLevel() {
     engine->prefs().SetInt(keys::kIsGameStarted, 1);
     engine->LoadLevelNow("SampleScene");
-    gm().StartSceneNS(Pool1Named(name));
+  }
+  // Straight into the scene `scene`: whether it is on show within `frames`.
+  bool Enter(const TemplateRef& scene, int frames) {
+    gm().StartSceneNS(scene);
     return NextSceneWithin(frames);
+  }
+  // A run of the game level that goes straight into the first pool's scene
+  // `name`.
+  bool EnterPool1(const std::string& name, int frames) {
+    StartGameLevel();
+    return Enter(Pool1Named(name), frames);
   }
   long Count(const std::string& line) const {
     return std::count(engine->logLines().begin(), engine->logLines().end(), line);

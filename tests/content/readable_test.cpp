@@ -155,8 +155,7 @@ TEST(Readable, ThePromptAndTheHudLieOverTheConditionTints) {
 
 TEST(Readable, TheDeathPanelIsOpaqueFromItsFirstFrame) {
   test::Game g(3);
-  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-  g.engine->LoadLevelNow("SampleScene");
+  g.StartGameLevel();
   ASSERT_TRUE(g.NextSceneWithin(400));
   g.gm().EndGame();
   Object& panel = *g.engine->Find("DeathUI");
@@ -171,8 +170,7 @@ TEST(Readable, TheDeathPanelIsOpaqueFromItsFirstFrame) {
 
 TEST(Readable, TheRevivalOffersWatchSaysSoWhenNoAdIsReady) {
   test::Game g(3);  // an ads network that never fills
-  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-  g.engine->LoadLevelNow("SampleScene");
+  g.StartGameLevel();
   ASSERT_TRUE(g.NextSceneWithin(400));
   g.gm().EndGame();
   g.Frames(70);

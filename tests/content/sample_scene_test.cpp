@@ -59,8 +59,7 @@ TEST(SampleScene, StartSceneThenTenScenesPlayedByAPlayer) {
 
 TEST(SampleScene, AHazardLeftAloneKillsThePlayer) {
   Game g(5);
-  g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-  g.engine->LoadLevelNow("SampleScene");
+  g.StartGameLevel();
   GameManager& gm = g.gm();
   auto pool = gm.ScenePrefab1;
   auto laser = std::find_if(pool.begin(), pool.end(), [](auto& t) { return t->name == "LaserGrid"; });
@@ -100,8 +99,7 @@ TEST(SampleScene, TheDeathsAdInAFirstRoomClosesWhenItSaysAndTheGameWaitsUnderIt)
     SCOPED_TRACE(c.what);
     Game g(5);
     g.engine->ads().options() = AdsSdk::Options{};
-    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-    g.engine->LoadLevelNow("SampleScene");
+    g.StartGameLevel();
     const Obj director = g.engine->Find("GameManager");
     GameManager& gm = g.gm();
     gm.StartSceneNS(g.Pool1Named("LaserGrid"));
@@ -160,8 +158,7 @@ namespace {
 TEST(SampleScene, TheNavigatorLetsThePlayerChooseAndShowsItsCharge) {
   for (bool story : {true, false}) {
     Game g(41);
-    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-    g.engine->LoadLevelNow("SampleScene");
+    g.StartGameLevel();
     ASSERT_TRUE(g.NextSceneWithin(400));
     g.inventory().GiveItem(10);  // carried, even unclaimed
     g.inventory().BatteryStatus = 2;

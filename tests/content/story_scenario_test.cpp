@@ -143,8 +143,7 @@ TEST(StoryLine, TheSideDoorAtSteps1And2LeadsToTheTerminalAndRaisesTheStoryOnce) 
   for (int step : {1, 2}) {
     SCOPED_TRACE(step);
     Game g(3);
-    g.engine->prefs().SetInt(keys::kIsGameStarted, 1);
-    g.engine->LoadLevelNow("SampleScene");
+    g.StartGameLevel();
     ASSERT_TRUE(g.NextSceneWithin(400));
     g.story().Story1Status = step;
     g.gm().StartSceneNS(g.story().doorScene);
